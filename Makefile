@@ -1,0 +1,42 @@
+# A front for CMake. `make` needs only a C++20 compiler and CMake; the other targets install the
+# Debian packages they lack.
+
+JOBS ?= $(shell getconf _NPROCESSORS_ONLN)
+BUILD = cmake --build --parallel $(JOBS) --preset
+CTEST = ctest --parallel $(JOBS) --output-on-failure --no-tests=error --test-dir
+CONFIGURE = cmake $(if $(CI),-DSHEETMC_WERROR=ON) --preset
+NEED = scripts/need-packages g++ cmake
+SOURCES = $(shell find core energy moves programs tests benchmarks -name '*.h' -o -name '*.cpp')
+MAKEFLAGS += --no-print-directory
+
+.PHONY: all test sanitize lint format clean
+.NOTPARALLEL:
+
+all:
+	$(CONFIGURE) portable -DSHEETMC_TESTS=OFF -DSHEETMC_BENCHMARKS=OFF
+	$(BUILD) portable
+
+test:
+	$(NEED) libgtest-dev libgmock-dev
+	$(CONFIGURE) portable -DSHEETMC_TESTS=ON
+	$(BUILD) portable
+	$(CTEST) build
+
+sanitize:
+	$(NEED) libgtest-dev libgmock-dev
+	$(CONFIGURE) sanitize
+	$(BUILD) sanitize
+	$(CTEST) build/sanitize
+
+lint:
+	$(NEED) clang-format clang-tidy
+	$(CONFIGURE) portable
+	@clang-format --dry-run --Werror $(SOURCES)
+	find core energy moves programs -name '*.cpp' | xargs -P $(JOBS) -n 1 clang-tidy -p build --quiet
+
+format:
+	$(NEED) clang-format
+	@clang-format -i $(SOURCES)
+
+clean:
+	rm -rf build

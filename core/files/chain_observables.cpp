@@ -1,0 +1,41 @@
+#include "core/files/chain_observables.h"
+
+#include "core/model/unwrapping.h"
+#include "core/support/output_file.h"
+#include "core/support/text_buffer.h"
+
+namespace sheetmc {
+
+void calc_com_trajectory(const configuration& config, com_samples& samples) {
+  samples.comsum += com(config.nodes, config.box_dimension);
+  ++samples.comcount;
+}
+
+void output_com(const std::string& path, com_samples& samples, std::int64_t cycle) {
+  text_buffer text;
+  text << cycle << columns{' ', samples.comsum / static_cast<double>(samples.comcount), 6} << '\n';
+  write_file(path, opening::append, text);
+  samples = {};
+}
+
+displacement start_displacement(const configuration& config, int chain) {
+  const auto backbone = whole_backbone(config, chain, 0, config.backbone(chain, 0).r);
+  return {.previous = backbone.back().x - backbone.front().x};
+}
+
+void calc_displacement(displacement& samples, double boxlength, const node& first,
+                       const node& last) {
+  samples.previous += minimum_image(last.r.x - first.r.x - samples.previous, boxlength);
+  samples.sum += samples.previous;
+  ++samples.count;
+}
+
+void output_displacement_timeseries(const std::string& path, std::int64_t cycle,
+                                    displacement& samples) {
+  text_buffer text;
+  text << cycle << '\t' << decimals{samples.sum / static_cast<double>(samples.count), 8} << '\n';
+  write_file(path, opening::append, text);
+  samples = {.previous = samples.previous};
+}
+
+}  // namespace sheetmc

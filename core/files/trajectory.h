@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/model/configuration.h"
+
+namespace sheetmc {
+
+/// Writes one frame and advances `frame`. Frame 0 starts the file anew.
+void output_trajectory(const std::string& path, const configuration& config, std::int64_t cycle,
+                       std::int64_t& frame);
+
+}  // namespace sheetmc

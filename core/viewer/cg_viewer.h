@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+
+#include "core/viewer/viewer_files.h"
+
+namespace sheetmc {
+
+/// The radius drawn for each node type, Å.
+using cg_radii = std::array<double, Nmodelled_types>;
+
+/// One atom for every node that is not an empty slot.
+int count_cg_atoms(const configuration& config);
+
+/// Writes one frame with the nodes as atoms and advances the frame counter. Ends the run, before
+/// it touches a file, if a side chain is of a type that has no model.
+void output_xyz_cg(viewer_files& files, const configuration& config, const cg_radii& radii);
+
+}  // namespace sheetmc
