@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/model/configuration.h"
+
+namespace sheetmc {
+
+inline constexpr int no_node = -1;
+
+/// The nodes of some types, sorted into a grid of cells at least `cutoff` wide, and for each of
+/// them a row of the others closer than `cutoff`.
+///
+/// A box that would need far more cells than it has nodes is tiled by several copies of a smaller
+/// grid, so that one list serves several distant cells. Memory then follows the nodes and not the
+/// volume. Walks find every near node all the same, since distances are always minimum images.
+struct cellstruct {
+  index_range nodetypes;
+  double range = 0;   ///< of the interaction, Å
+  double step = 0;    ///< the longest move along one axis that the rows must allow for, Å
+  double cutoff = 0;  ///< `range` and a skin for such a move
+
+  int_triple cellsperside{};  ///< of the stored grid
+  double_triple cellwidth{};
+  table<int> head{};  ///< [cell]: the first node of its list, or `no_node`
+
+  // By node. Nodes of other types are in no list and have empty rows.
+  table<int> next{}, prev{};
+  table<int_triple> cellofnode{};
+  table<std::vector<int>> neighbors{};
+  table<std::vector<double>> pairenergies{};  ///< beside `neighbors`; none for the hard core
+
+  bool holds(const node& site) const { return nodetypes.contains(site.nodetype); }
+  int index_of(int_triple c) const { return (c.x * cellsperside.y + c.y) * cellsperside.z + c.z; }
+  /// What points at the successor of node `before` in a cell's list: the head if there is no such
+  /// node.
+  int& link_from(int before, int_triple c) {
+    return before == no_node ? head[index_of(c)] : next[before];
+  }
+};
+
+/// An unfilled structure. A move of `step` along each axis carries a node √3 times as far, and with
+/// that skin its old row holds every partner it can reach.
+cellstruct make_cellstruct(index_range nodetypes, double range, double step = 0);
+
+/// Sizes the grid for any usable box.
+void size_grid(cellstruct& cells, const configuration& config);
+
+/// Sizes the grid; ends the run if the box is too small to simulate in: under three times `range`
+/// plus `step` along x or y, or under two cut-offs along z.
+void configure_cells_struct(cellstruct& cells, const configuration& config);
+
+/// The same after the box has changed. Tells whether the number of cells has.
+bool change_cells_doublylinked(cellstruct& cells, const configuration& config);
+
+/// Make room for the rows of `Nnodes` nodes, without and with cached energies.
+void allocate_linklist(cellstruct& cells, int Nnodes);
+void allocate_linklist_pairenergies(cellstruct& cells, int Nnodes);
+
+/// Empties the grid and sorts the nodes into it.
+void cellconstructdoublylinked(cellstruct& cells, const configuration& config);
+
+/// The cell of a position, not yet reduced into the grid.
+inline int_triple cell(double_triple position, const double_triple& cellwidth) {
+  const auto whole_part = [](double x) {
+    const int truncated = static_cast<int>(x);
+    return x < truncated ? truncated - 1 : truncated;
+  };
+  return {whole_part(position.x / cellwidth.x), whole_part(position.y / cellwidth.y),
+          whole_part(position.z / cellwidth.z)};
+}
+
+/// The cell of the grid that holds a position, which may lie outside the box.
+inline int_triple grid_cell(const cellstruct& cells, double_triple position) {
+  const auto reduced = [](int index, int count) {
+    return index >= 0 && index < count ? index : (index % count + count) % count;
+  };
+  const int_triple c = cell(position, cells.cellwidth), n = cells.cellsperside;
+  return {reduced(c.x, n.x), reduced(c.y, n.y), reduced(c.z, n.z)};
+}
+
+void link_node(cellstruct& cells, int i, int_triple into);
+void unlink_node(cellstruct& cells, int i);
+
+/// Moves node i to the list of the cell that holds `position`.
+void updatecell(cellstruct& cells, int i, double_triple position);
+
+/// Visits every node in the 27 cells around a cell, each once however few cells the grid has.
+template <class Visit>
+void for_each_node_around(const cellstruct& cells, int_triple centre, Visit visit) {
+  // Along an axis with fewer than three cells, the first one or two of these are all there are.
+  const auto adjacent = [](int c, int count) {
+    return std::array{c, c + 1 == count ? 0 : c + 1, c == 0 ? count - 1 : c - 1};
+  };
+  const int_triple n = cells.cellsperside;
+  const auto xs = adjacent(centre.x, n.x), ys = adjacent(centre.y, n.y),
+             zs = adjacent(centre.z, n.z);
+  for (int a = 0; a < 3 && a < n.x; ++a)
+    for (int b = 0; b < 3 && b < n.y; ++b)
+      for (int c = 0; c < 3 && c < n.z; ++c)
+        for (int j = cells.head[cells.index_of({xs[a], ys[b], zs[c]})]; j != no_node;
+             j = cells.next[j])
+          visit(j);
+}
+
+}  // namespace sheetmc

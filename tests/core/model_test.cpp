@@ -1,0 +1,79 @@
+#include "core/model/unwrapping.h"
+#include "tests/support/systems.h"
+
+namespace sheetmc {
+namespace {
+
+TEST(Chemistry, ExpandsEveryCodeAndCountsIt) {
+  const struct {
+    const char* words;
+    int terminuscode;
+    std::vector<int> last_sequence;
+    int Nchains, Nmonomers;
+    chemistry_counts counts;
+  } cases[] = {
+      {"1 0 10 8 1 2 3",
+       1,
+       {2, 1, 3, 1, 2, 1, 3, 1, -1},
+       10,
+       90,
+       {40, 120, 80, 4, {80, 40, 20, 20}}},
+      {"1 1 4 2 1 2 3 3 2",
+       2,
+       {2, 1, 2, 1, 2, 1, 3, 1, 3, 1},
+       4,
+       40,
+       {20, 60, 40, 4, {40, 20, 12, 8}}},
+      {"2 2 3 1 1 5 2 1 2 2 2 3 2", 0, {2, 2, 3, 3}, 4, 19, {19, 19, 19, 4, {19, 15, 2, 2}}},
+      {"1 0 2 2 0 1 7", 0, {1, 0}, 2, 4, {2, 6, 4, 8, {6, 2}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words);
+    const chemistry parsed = chemistry_of(c.words, c.terminuscode);
+    EXPECT_THAT(parsed.kinds.back().sequence, testing::ElementsAreArray(c.last_sequence));
+    EXPECT_EQ(parsed.Nchains, c.Nchains);
+    EXPECT_EQ(parsed.Nmonomers, c.Nmonomers);
+    EXPECT_EQ(parsed.counts, c.counts);
+  }
+}
+
+TEST(Chemistry, RefusesWhatCannotBeBuilt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1 1 1 11 10", "Nblocks too big!\n"},
+      {"1 0 1 4 1 10 3", "type too big!\n"},
+      {"", "-chemistry describes no chains"},
+      {"1 0 0 4 1 2 3", "no chains"},
+      {"1 3 1", "unknown chain code 3"},
+      {"1 2 1 0", "without monomers"},
+      {"1 0 70000 70000 1 2 3", "too many"},
+      {"1 0 4294967297 4 1 2 3", "too many"},
+      {"1 2 1 10 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1", "more than 20 words"},
+      {"1 0 1 4 1 -2 3", "negative"},
+  };
+  for (const auto& c : cases)
+    EXPECT_THAT(failure_of([&] { chemistry_of(c.first, 1); }), HasSubstr(c.second));
+}
+
+TEST(Chemistry, NodesLieChainAfterChain) {
+  const configuration config = chains_of("2 2 2 1 1 2 2 1 1 3 1", 1);
+  ASSERT_EQ(config.Nnodes(), 16);
+  EXPECT_THAT(config.polymers[2], ElementsAre(monomer{12, 13}, monomer{14, 15}));
+  EXPECT_EQ(config.nodes[8], (node{{}, {}, backbone_type, 1, 1, 0, 0}));
+  EXPECT_EQ(config.nodes[9], (node{{}, {}, phenyl_type, 1, 1, ring_class, 0}));
+  EXPECT_EQ(config.nodes[13], (node{{}, {}, carboxyl_type, 2, 0, charged_class, 0}));
+  EXPECT_EQ(config.nodes[15], (node{{}, {}, empty_slot, 2, 1, -1, 0}));
+}
+
+TEST(Unwrapping, TheCentreOfAChainAcrossAFaceIgnoresItsEmptySlot) {
+  configuration config = chains_of("1 2 1 1 1 2", 1);
+  config.box_dimension = {20, 20, 20};
+  const double xs[] = {18, 18, 1, 1, 7, 12};
+  for (int i = 0; i < 6; ++i) config.nodes[i].r = {xs[i], 5, 5};
+  EXPECT_THAT(com(config.nodes, config.box_dimension), is_at({1, 5, 5}));
+  double_triple centre;
+  EXPECT_FALSE(calccomcheckr(centre, config.nodes, 6, config.box_dimension));
+  EXPECT_TRUE(calccomcheckr(centre, config.nodes, 5.999, config.box_dimension));
+}
+
+}  // namespace
+}  // namespace sheetmc
