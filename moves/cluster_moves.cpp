@@ -1,0 +1,34 @@
+#include "moves/cluster_moves.h"
+
+#include "moves/cluster_rotation.h"
+#include "moves/cluster_translation.h"
+
+namespace sheetmc {
+
+cluster_workspace::cluster_workspace(const system_state& state, int maxneighbors,
+                                     int maxfrustratedlinks)
+    : contacts{std::min(maxneighbors, state.config.Nchains()), {}},
+      max_frustrated_links(std::max(maxfrustratedlinks, state.config.Nchains())),
+      trialnodes(state.config.Nnodes()),
+      reversenodes(state.config.Nnodes()),
+      incluster(state.config.Nchains()) {
+  update_neighbor_list(contacts, state);
+}
+
+void vmmc_translate_wholepolymer(system_state& state, cluster_workspace& work, double step,
+                                 double kT, bool zmove) {
+  const int seed = rand_int(state.config.Nchains());
+  const cluster_translation motion{state, work, cluster_translation::random_shift(step, zmove)};
+  cluster_attempt(state, work, motion, kT).run(seed);
+}
+
+void vmmc_rotate_wholepolymer(system_state& state, cluster_workspace& work, double step, double kT,
+                              double rmax, bool zmove) {
+  const int seed = rand_int(state.config.Nchains());
+  const double angle = rand_symmetric() * step;
+  const double_triple axis = zmove ? rand_unit_sphere() : z_axis;
+  const cluster_rotation motion(state, work, forward_and_backward_matrix(angle, axis), rmax);
+  cluster_attempt(state, work, motion, kT).run(seed);
+}
+
+}  // namespace sheetmc
