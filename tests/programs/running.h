@@ -1,0 +1,70 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <map>
+
+#include "tests/support/testing.h"
+
+// Runs the real executables in a scratch directory.
+
+namespace sheetmc {
+
+inline const std::string monolayer_file = " -inputfile " TEST_DATA "/monolayer.config";
+inline const std::string bilayer_file = " -inputfile " TEST_DATA "/bilayer.config";
+
+/// The chemistry that the templates of tests/data were made for.
+inline std::string chains(int count) {
+  return " -chemistry 1 0 " + std::to_string(count) + " 16 1 2 3 -terminuscode 1";
+}
+
+struct outcome {
+  int status;
+  std::string output;
+};
+
+/// `clock` holds settings of fixed_clock.cpp; without any the time stands still at 1.
+inline outcome run(const std::string& command, const std::string& clock = "") {
+  const std::string line =
+      clock + " ASAN_OPTIONS=verify_asan_link_order=0:exitcode=99:allocator_may_return_null=1" +
+      " UBSAN_OPTIONS=exitcode=99 LD_PRELOAD='" FIXED_CLOCK "' '" PROGRAMS "'/" + command +
+      " >.output 2>&1";
+  const int status = std::system(line.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(".output")};
+}
+
+/// What the program prints; it must succeed.
+inline std::string succeed(const std::string& command, const std::string& clock = "") {
+  const outcome result = run(command, clock);
+  EXPECT_EQ(result.status, 0) << command << '\n' << result.output;
+  return result.output;
+}
+
+/// Every file in the directory, by name, but the captured output.
+inline std::map<std::string, std::string> files_here() {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    if (entry.is_regular_file()) files[entry.path().filename()] = read_file(entry.path());
+  files.erase(".output");
+  return files;
+}
+
+struct refusal {
+  std::string options, complaint;
+};
+
+/// With each set of options added, the command must end with status 1 and leave every file as it
+/// was.
+inline void expect_refusals(const std::string& command, const std::vector<refusal>& cases) {
+  const auto before = files_here();
+  for (const refusal& c : cases) {
+    SCOPED_TRACE(c.options);
+    const outcome result = run(command + ' ' + c.options);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.output, HasSubstr(c.complaint));
+    ASSERT_TRUE(files_here() == before);
+  }
+}
+
+}  // namespace sheetmc
