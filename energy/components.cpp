@@ -1,6 +1,7 @@
 #include "energy/components.h"
 
 #include "energy/terms/backbone.h"
+#include "energy/terms/onebody.h"
 #include "energy/terms/sidechain.h"
 
 namespace sheetmc {
@@ -53,7 +54,7 @@ void calc_nonbonded_energy_components_cellstruct_leafid(energycomponents& record
                                                         const cellstruct& cells, int i) {
   const configuration& config = state.config;
   const node& site = config.nodes[i];
-  for_each_node_around(cells, cells.cellofnode[i], [&](int j) {
+  for_each_partner(nodes_around{cells, config, site.r}, [&](int j) {
     if (j != i && !are_bonded(site, config.nodes[j]))
       calc_nonbonded_energy_pair_components_leafid(record, site, config.nodes[j],
                                                    config.box_dimension, state.field.energy);

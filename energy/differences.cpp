@@ -4,6 +4,7 @@
 
 #include "energy/partner_sums.h"
 #include "energy/terms/backbone.h"
+#include "energy/terms/onebody.h"
 #include "energy/terms/sidechain.h"
 
 namespace sheetmc {
@@ -36,8 +37,7 @@ double bonded_change(const system_state& state, int i, const node& trial) {
 template <class Term, cellstruct cellset::*Cells>
 double pair_change(const system_state& state, int i, const node& trial) {
   const cellstruct& cells = state.cells.*Cells;
-  return sum_over(cells.neighbors[i], state.config.nodes, trial, state.term<Term>(),
-                  every_partner) -
+  return sum_over(cells.neighbors[i], state.config.nodes, trial, state.term<Term>()) -
          std::reduce(cells.pairenergies[i].begin(), cells.pairenergies[i].end());
 }
 

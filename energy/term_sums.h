@@ -43,13 +43,14 @@ struct term_sums {
   }
   /// With a chain, wherever the probe is.
   static double recreatecell(const system_state& state, const node& probe, int chain) {
-    return sum(state, nodes_around{state.cells.*Cells, probe.r}, probe, in_polymer(chain));
+    return sum(state, nodes_around{state.cells.*Cells, state.config, probe.r}, probe,
+               in_polymer(chain));
   }
   /// Adds the probe's energy with each chain whose `inlist` is 0 to that chain's entry.
   static void add_unlisted(const system_state& state, const node& probe,
                            std::span<const int> inlist, std::span<double> polymerenergies) {
     tally_by_chain(
-        state.cells.*Cells, state.config.nodes, probe, state.term<Term>(),
+        state.cells.*Cells, state.config, probe, state.term<Term>(),
         [&](int chain) { return inlist[chain] == 0; },
         [&](int chain, double energy) { polymerenergies[chain] += energy; });
   }
@@ -111,15 +112,15 @@ inline double calc_charged_energy_difference_swapidentity_cellstruct(const syste
                                                                      const node& probe,
                                                                      excluded_nodes excluded,
                                                                      int newtype, int oldtype) {
-  const auto swap = [&](node site, const node& partner) {
+  const auto counts = all_but(excluded);
+  if (std::ranges::any_of(partners, [&](int j) { return counts(j, probe); }))
     require_charge_swap(newtype, oldtype);
-    const auto energy_as = [&](int type) {
-      site.nodetype = type;
-      return state.term<charged_term>()(site, partner);
-    };
-    return energy_as(newtype) - energy_as(oldtype);
+  const auto energy_as = [&](int type) {
+    node site = probe;
+    site.nodetype = type;
+    return calc_charged_energy_cellstruct(state, partners, site, excluded);
   };
-  return sum_over(partners, state.config.nodes, probe, swap, all_but(excluded));
+  return energy_as(newtype) - energy_as(oldtype);
 }
 
 }  // namespace sheetmc

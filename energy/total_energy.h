@@ -4,8 +4,8 @@
 
 namespace sheetmc {
 
-/// The backbone and side-chain terms of one chain.
-double chain_bonded_energy(const configuration& config, const bonded_params& bonded, int chain);
+/// The terms that belong to one chain alone: backbone, side chains and one-body.
+double chain_own_energy(const configuration& config, const force_field& field, int chain);
 
 /// The total energy, kcal/mol; +infinity if anything overlaps. The pairs are taken from the rows of
 /// `cells`, which must hold all that interact in `config`; the cached energies are not used.

@@ -4,6 +4,7 @@
 
 #include "energy/partner_sums.h"
 #include "energy/terms/backbone.h"
+#include "energy/terms/onebody.h"
 #include "energy/terms/sidechain.h"
 
 namespace sheetmc {
@@ -24,7 +25,7 @@ double total_energy_cellstruct_debug(const system_state& state) {
           sidechain_energy(state.field.bonded, config.nodes[i - 1], site, config.box_dimension);
     with_soft_term_of(state, site.nodetype, [&](const cellstruct& cells, const auto& pair) {
       sums[site.nodetype == phenyl_type ? phenyl : charged] +=
-          0.5 * sum_over(cells.neighbors[i], config.nodes, site, pair, every_partner);
+          0.5 * sum_over(cells.neighbors[i], config.nodes, site, pair);
     });
     if (params.has_onebody_terms())
       sums[first_onebody + site.nodetype] +=

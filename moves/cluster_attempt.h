@@ -132,7 +132,7 @@ class cluster_attempt {
     for (const int i : state_.config.chain_range(chain)) {
       const node& trial = work_.trialnodes[i];
       for_each_term_of(state_, trial.nodetype, [&](const cellstruct& cells, const auto& pair) {
-        tally_by_chain(cells, state_.config.nodes, trial, pair, is_new,
+        tally_by_chain(cells, state_.config, trial, pair, is_new,
                        [&](int other, double energy) { polymerenergies[other] += energy; });
       });
     }

@@ -120,8 +120,8 @@ double restacking_change(const system_state& state, const restacking& move, syst
                   energy_of_altered_pairs(state, from_row, move, moment::before, at_gap);
   for (int chain = 0; chain < state.config.Nchains(); ++chain)
     if (stretches_chain(state.config, move, chain))
-      change += chain_bonded_energy(trial.config, state.field.bonded, chain) -
-                chain_bonded_energy(state.config, state.field.bonded, chain);
+      change += chain_own_energy(trial.config, trial.field, chain) -
+                chain_own_energy(state.config, state.field, chain);
   return change;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "energy/system_state.h"
+#include "energy/terms/onebody.h"
 
 namespace sheetmc {
 

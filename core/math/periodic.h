@@ -23,8 +23,8 @@ inline double wrapped(double x, double period) {
   return x - period * std::floor(x / period);
 }
 
-/// d moved by whole periods into [-period/2, period/2). This is the innermost step of every pair
-/// energy, so the cases met between two points of the box avoid the division.
+/// d moved by whole periods into [-period/2, period/2). The cases met between two points of the box
+/// avoid the division.
 inline double minimum_image(double d, double period) {
   if (std::abs(d) < 0.5 * period) [[likely]]
     return d;
@@ -44,6 +44,25 @@ inline double_triple wrapped(double_triple p, const double_triple& box) {
 inline double_triple minimum_image(double_triple d, const double_triple& box) {
   return {minimum_image(d.x, box.x), minimum_image(d.y, box.y), minimum_image(d.z, box.z)};
 }
+
+/// The minimum image for loops over many pairs: without a branch or a division. At exactly half an
+/// edge it may take either image.
+class periodic_box {
+ public:
+  explicit periodic_box(const double_triple& edges)
+      : edges_(edges), inverse_{1 / edges.x, 1 / edges.y, 1 / edges.z} {}
+
+  double_triple minimum_image(double_triple d) const {
+    return {d.x - edges_.x * rounded(d.x * inverse_.x), d.y - edges_.y * rounded(d.y * inverse_.y),
+            d.z - edges_.z * rounded(d.z * inverse_.z)};
+  }
+
+ private:
+  /// A double of this size has no fraction, so adding it rounds to a whole number.
+  static double rounded(double x) { return (x + 0x1.8p52) - 0x1.8p52; }
+
+  double_triple edges_, inverse_;
+};
 
 inline void fmod_double_triple(double_triple& p, const double_triple& box) { p = wrapped(p, box); }
 

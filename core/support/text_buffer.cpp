@@ -3,8 +3,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
+#include "core/support/allocation.h"
 #include "core/support/fatal.h"
 
 namespace sheetmc {
@@ -29,40 +31,65 @@ std::optional<std::uint64_t> scaled_and_rounded(double magnitude, int exponent) 
   return whole + (fraction > 0.5 ? 1 : 0);
 }
 
-/// Appends digits / 10^places with exactly that many places, and no point if there are none.
-void append_with_point(std::string& text, bool negative, std::uint64_t digits, int places) {
-  std::array<char, 24> room;
-  char* const end = room.data() + room.size();
-  char* first = end;
-  const auto take_digit = [&] {
-    *--first = static_cast<char>('0' + digits % 10);
-    digits /= 10;
-  };
-  for (int place = 0; place < places; ++place) take_digit();
-  if (places > 0) *--first = '.';
-  do take_digit();
-  while (digits != 0);
-  if (negative) *--first = '-';
-  text.append(first, end - first);
+/// Characters enough for any 64-bit integer with a sign and a point.
+constexpr std::size_t longest_number = 24;
+
+/// "00", "01", ..., "99": two digits for each division.
+constexpr auto digit_pairs = [] {
+  std::array<std::array<char, 2>, 100> pairs{};
+  for (int k = 0; k < 100; ++k) pairs[k] = {"0123456789"[k / 10], "0123456789"[k % 10]};
+  return pairs;
+}();
+
+/// Moves the last `count` digits of `number` to the characters before `end`.
+void take_digits(std::uint64_t& number, int count, char* end) {
+  for (; count >= 2; count -= 2, number /= 100)
+    std::memcpy(end -= 2, &digit_pairs[number % 100], 2);
+  if (count == 0) return;
+  end[-1] = digit_pairs[number % 10][1];
+  number /= 10;
 }
 
 }  // namespace
 
+void text_buffer::reserve(std::size_t characters) {
+  if (characters <= capacity_) return;
+  decltype(text_) larger(static_cast<char*>(xmalloc(characters)));
+  std::string_view(*this).copy(larger.get(), size_);
+  text_ = std::move(larger);
+  capacity_ = characters;
+}
+
 text_buffer& text_buffer::append_integer(std::int64_t number) {
-  std::array<char, 24> room;
-  const char* const end = std::to_chars(room.data(), room.data() + room.size(), number).ptr;
-  text_.append(room.data(), end - room.data());
+  char* const first = room_for(longest_number);
+  size_ += std::to_chars(first, first + longest_number, number).ptr - first;
+  return *this;
+}
+
+/// digits / 10^places with exactly that many places, and no point if there are none.
+text_buffer& text_buffer::append_with_point(bool negative, std::uint64_t digits, int places) {
+  int whole_digits = 1;
+  while (static_cast<double>(static_cast<std::int64_t>(digits)) >=
+         powers_of_ten[places + whole_digits])
+    ++whole_digits;
+
+  char* const first = room_for(longest_number);
+  char* const point = first + (negative ? 1 : 0) + whole_digits;
+  *first = '-';
+  *point = '.';
+  take_digits(digits, places, point + 1 + places);
+  take_digits(digits, whole_digits, point);
+  size_ += point - first + (places > 0 ? 1 + places : 0);
   return *this;
 }
 
 text_buffer& text_buffer::operator<<(decimals number) {
   const auto digits = scaled_and_rounded(std::abs(number.value), number.places);
   if (!digits) return *this << formatted("%.*f", number.places, number.value);
-  append_with_point(text_, std::signbit(number.value), *digits, number.places);
-  return *this;
+  return append_with_point(std::signbit(number.value), *digits, number.places);
 }
 
-text_buffer& text_buffer::operator<<(const columns& vector) {
+[[gnu::flatten]] text_buffer& text_buffer::operator<<(const columns& vector) {
   for (const double component : {vector.value.x, vector.value.y, vector.value.z})
     *this << vector.separator << decimals{component, vector.places};
   return *this;
@@ -84,7 +111,7 @@ text_buffer& text_buffer::operator<<(eight_digits number) {
   const bool scientific = exponent < -4 || exponent >= 8;
   int places = scientific ? 7 : 7 - exponent;
   for (; places > 0 && *digits % 10 == 0; --places) *digits /= 10;
-  append_with_point(text_, negative, *digits, places);
+  append_with_point(negative, *digits, places);
   if (!scientific) return *this;
   return *this << (exponent < 0 ? "e-" : "e+") << (std::abs(exponent) < 10 ? "0" : "")
                << std::abs(exponent);

@@ -2,7 +2,8 @@
 
 #include <concepts>
 #include <cstdint>
-#include <string>
+#include <cstdlib>
+#include <memory>
 #include <string_view>
 
 #include "core/math/double_triple.h"
@@ -32,11 +33,12 @@ struct eight_digits {
 class text_buffer {
  public:
   text_buffer& operator<<(std::string_view words) {
-    text_.append(words);
+    size_ += words.copy(room_for(words.size()), words.size());
     return *this;
   }
   text_buffer& operator<<(char character) {
-    text_.push_back(character);
+    *room_for(1) = character;
+    ++size_;
     return *this;
   }
   template <std::integral Integer>
@@ -48,15 +50,26 @@ class text_buffer {
   text_buffer& operator<<(const columns& vector);
   text_buffer& operator<<(eight_digits number);
 
-  void reserve(std::size_t characters) { text_.reserve(characters); }
-  void clear() { text_.clear(); }
-  std::size_t size() const { return text_.size(); }
-  operator std::string_view() const { return text_; }
+  /// Room that is never written to costs no memory, so an estimate may be generous.
+  void reserve(std::size_t characters);
+  void clear() { size_ = 0; }
+  std::size_t size() const { return size_; }
+  operator std::string_view() const { return {text_.get(), size_}; }
 
  private:
+  /// The end of the text, with at least `count` free characters after it.
+  char* room_for(std::size_t count) {
+    if (size_ + count > capacity_) reserve(2 * (size_ + count) + 64);
+    return text_.get() + size_;
+  }
   text_buffer& append_integer(std::int64_t number);
+  text_buffer& append_with_point(bool negative, std::uint64_t digits, int places);
 
-  std::string text_;
+  struct releaser {
+    void operator()(char* storage) const { std::free(storage); }
+  };
+  std::unique_ptr<char, releaser> text_;
+  std::size_t size_ = 0, capacity_ = 0;
 };
 
 }  // namespace sheetmc

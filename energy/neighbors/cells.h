@@ -31,6 +31,8 @@ struct cellstruct {
   table<std::vector<int>> neighbors{};
   table<std::vector<double>> pairenergies{};  ///< beside `neighbors`; none for the hard core
 
+  /// The longest distance at which two nodes are in each other's rows.
+  double row_reach() const { return cutoff * (1 - 0x1p-52); }
   bool holds(const node& site) const { return nodetypes.contains(site.nodetype); }
   int index_of(int_triple c) const { return (c.x * cellsperside.y + c.y) * cellsperside.z + c.z; }
   /// What points at the successor of node `before` in a cell's list: the head if there is no such
@@ -86,9 +88,13 @@ void unlink_node(cellstruct& cells, int i);
 /// Moves node i to the list of the cell that holds `position`.
 void updatecell(cellstruct& cells, int i, double_triple position);
 
-/// Visits every node in the 27 cells around a cell, each once however few cells the grid has.
-template <class Visit>
-void for_each_node_around(const cellstruct& cells, int_triple centre, Visit visit) {
+/// The 27 cells around a cell, or the half of them from which each pair of nodes is met once.
+enum class shell { full, half };
+
+/// Visits the cells around `centre`, each once however few cells the grid has. The half shell holds
+/// those that follow `centre` in the grid's order, and not `centre` itself.
+template <shell Shell, class Visit>
+void for_each_cell_around(const cellstruct& cells, int_triple centre, Visit visit) {
   // Along an axis with fewer than three cells, the first one or two of these are all there are.
   const auto adjacent = [](int c, int count) {
     return std::array{c, c + 1 == count ? 0 : c + 1, c == 0 ? count - 1 : c - 1};
@@ -96,12 +102,46 @@ void for_each_node_around(const cellstruct& cells, int_triple centre, Visit visi
   const int_triple n = cells.cellsperside;
   const auto xs = adjacent(centre.x, n.x), ys = adjacent(centre.y, n.y),
              zs = adjacent(centre.z, n.z);
+  const int own = cells.index_of(centre);
   for (int a = 0; a < 3 && a < n.x; ++a)
-    for (int b = 0; b < 3 && b < n.y; ++b)
+    for (int b = 0; b < 3 && b < n.y; ++b) {
+      const int column = cells.index_of({xs[a], ys[b], 0});
+      if (Shell == shell::half && column + n.z <= own) continue;
       for (int c = 0; c < 3 && c < n.z; ++c)
-        for (int j = cells.head[cells.index_of({xs[a], ys[b], zs[c]})]; j != no_node;
-             j = cells.next[j])
-          visit(j);
+        if (Shell == shell::full || column + zs[c] > own) visit(column + zs[c]);
+    }
+}
+
+/// The nodes of a structure within a distance of a position, found by walking its cells.
+struct nodes_around {
+  const cellstruct& cells;
+  const configuration& config;
+  double_triple position;
+  double distance = cells.range;  ///< at most the cut-off; a node just that far away is included
+  /// A node at `position`, to walk only its half shell; or `no_node`.
+  int half_shell_of = no_node;
+};
+
+template <class Visit>
+[[gnu::flatten]] void for_each_partner(const nodes_around& around, Visit visit) {
+  const cellstruct& cells = around.cells;
+  const periodic_box box(around.config.box_dimension);
+  const double_triple position = around.position;
+  const double limit = square(around.distance);
+  const std::span<const node> nodes = around.config.nodes;
+  const std::span<const int> next = cells.next;
+  const auto visit_list = [&](int first) {
+    for (int j = first; j != no_node; j = next[j])
+      if (norm_squared(box.minimum_image(nodes[j].r - position)) <= limit) visit(j);
+  };
+  const auto visit_cell = [&](int index) { visit_list(cells.head[index]); };
+
+  if (const int i = around.half_shell_of; i != no_node) {
+    visit_list(next[i]);
+    for_each_cell_around<shell::half>(cells, cells.cellofnode[i], visit_cell);
+  } else {
+    for_each_cell_around<shell::full>(cells, grid_cell(cells, position), visit_cell);
+  }
 }
 
 }  // namespace sheetmc

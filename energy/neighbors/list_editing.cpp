@@ -48,10 +48,8 @@ void updateneighborlist_pairenergies_charged_nowipeout(system_state& state, int 
 std::vector<int> create_temporary_neighborlist(const cellstruct& cells, const configuration& config,
                                                double_triple position) {
   std::vector<int> found;
-  for_each_node_around(cells, grid_cell(cells, position), [&](int j) {
-    if (norm(minimum_image(config.nodes[j].r - position, config.box_dimension)) < cells.cutoff)
-      found.push_back(j);
-  });
+  for_each_partner(nodes_around{cells, config, position, cells.row_reach()},
+                   [&](int j) { found.push_back(j); });
   return found;
 }
 

@@ -6,7 +6,8 @@
 #include "energy/neighbors/cells.h"
 
 // Neighbour rows. Node j is in the row of i exactly when i is in the row of j, and both entries
-// cache the same value of `pair(a, b)`. The order within a row means nothing.
+// cache the same value, which `pair_energies(pair, ...)` supplies. The order within a row means
+// nothing.
 
 namespace sheetmc {
 
@@ -40,22 +41,32 @@ inline void leave_rows(cellstruct& cells, int i) {
   clear_row(cells, i);
 }
 
-/// Pairs node i with every other node from index `lowest` on that lies within the cut-off.
+/// Evaluates the cached energies of node i's row from place `first` on.
+template <class Pair>
+void evaluate_row(cellstruct& cells, const configuration& config, int i, const Pair& pair,
+                  std::size_t first) {
+  cells.pairenergies[i].resize(cells.neighbors[i].size());
+  pair_energies(pair, config.nodes[i], config.nodes,
+                std::span<const int>(cells.neighbors[i]).subspan(first),
+                std::span(cells.pairenergies[i]).subspan(first));
+}
+
+/// Pairs node i with every other node within the cut-off, or with those of its half shell.
 template <class Pair>
 void join_rows(cellstruct& cells, const configuration& config, int i, const Pair& pair,
-               int lowest = 0) {
-  const node& site = config.nodes[i];
-  for_each_node_around(cells, cells.cellofnode[i], [&](int j) {
-    if (j < lowest || j == i) return;
-    if (norm_squared(config.separation(site, config.nodes[j])) >= square(cells.cutoff)) return;
-    cells.neighbors[i].push_back(j);
-    cells.neighbors[j].push_back(i);
-    if constexpr (is_cached<Pair>) {
-      const double energy = pair(site, config.nodes[j]);
-      cells.pairenergies[i].push_back(energy);
-      cells.pairenergies[j].push_back(energy);
-    }
-  });
+               shell walk = shell::full) {
+  std::vector<int>& row = cells.neighbors[i];
+  const std::size_t first = row.size();
+  for_each_partner(nodes_around{cells, config, config.nodes[i].r, cells.row_reach(),
+                                walk == shell::half ? i : no_node},
+                   [&](int j) {
+                     if (j != i) row.push_back(j);
+                   });
+  if constexpr (is_cached<Pair>) evaluate_row(cells, config, i, pair, first);
+  for (std::size_t k = first; k < row.size(); ++k) {
+    cells.neighbors[row[k]].push_back(i);
+    if constexpr (is_cached<Pair>) cells.pairenergies[row[k]].push_back(cells.pairenergies[i][k]);
+  }
 }
 
 /// Builds all rows from the cell lists.
@@ -63,7 +74,7 @@ template <class Pair>
 void construct_rows(cellstruct& cells, const configuration& config, const Pair& pair) {
   for (int i = 0; i < config.Nnodes(); ++i) clear_row(cells, i);
   for (int i = 0; i < config.Nnodes(); ++i)
-    if (cells.holds(config.nodes[i])) join_rows(cells, config, i, pair, i + 1);
+    if (cells.holds(config.nodes[i])) join_rows(cells, config, i, pair, shell::half);
 }
 
 /// After node i has been stored at a new position and moved to its cell.
@@ -76,11 +87,10 @@ void update_row(cellstruct& cells, const configuration& config, int i, const Pai
 /// After node i has only turned: its partners are the same, their energies are not.
 template <class Pair>
 void refresh_cache(cellstruct& cells, const configuration& config, int i, const Pair& pair) {
+  evaluate_row(cells, config, i, pair, 0);
   for (std::size_t k = 0; k < cells.neighbors[i].size(); ++k) {
     const int j = cells.neighbors[i][k];
-    const double energy = pair(config.nodes[i], config.nodes[j]);
-    cells.pairenergies[i][k] = energy;
-    cells.pairenergies[j][place_in_row(cells, j, i)] = energy;
+    cells.pairenergies[j][place_in_row(cells, j, i)] = cells.pairenergies[i][k];
   }
 }
 

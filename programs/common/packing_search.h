@@ -50,7 +50,7 @@ inline int table_size(const sheet_model& model) {
 template <int Nleaves, class Perturb, class Build>
 void run_packing_search(sheet_model& model, sheet_template<Nleaves> current,
                         const search_settings& settings, Perturb perturb, Build build) {
-  double energy = model.score(), best = energy;
+  double energy = model.score(Nleaves), best = energy;
   require_defined_energy(model.state);
   best_files files(settings.base, settings.cycles, settings.allatom_name);
   files.write(model, current, energy, 0, 0);
@@ -61,7 +61,7 @@ void run_packing_search(sheet_model& model, sheet_template<Nleaves> current,
     if (!perturb(trial)) continue;
     trial.derive_lengths(model.chainlength());
     build(trial);
-    const double trial_energy = model.score();
+    const double trial_energy = model.score(Nleaves);
     if (!metropolis(trial_energy - energy, settings.kT)) continue;
 
     copy_template(current, table_size(model), trial);

@@ -1,14 +1,14 @@
 #include "programs/common/sheet_model.h"
 
 #include "core/sheets/template_file.h"
-#include "energy/total_energy.h"
+#include "energy/sheet_energy.h"
 
 namespace sheetmc {
 
-double sheet_model::score() {
+double sheet_model::score(int Nleaves) {
   state.field.energy.set_interface_planes(state.config.box_dimension.z);
   for (cellstruct* cells : state.cells.all()) configure_cells_struct(*cells, state.config);
-  return total_energy_from_cells(state);
+  return periodic_sheet_energy(state, Nleaves);
 }
 
 sheet_model read_sheet_model(command_line words, const energy_defaults& defaults) {

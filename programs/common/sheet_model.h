@@ -17,7 +17,7 @@ struct sheet_model {
 
   /// The energy of the structure that a builder has just left in `state.config`. Ends the run if
   /// its box is too small.
-  double score();
+  double score(int Nleaves);
 };
 
 sheet_model read_sheet_model(command_line words, const energy_defaults& defaults);

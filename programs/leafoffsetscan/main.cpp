@@ -5,6 +5,7 @@
 #include "core/support/program.h"
 #include "core/support/text_buffer.h"
 #include "energy/components.h"
+#include "energy/terms/onebody.h"
 #include "programs/common/sheet_model.h"
 
 namespace sheetmc {
@@ -61,7 +62,7 @@ void leafoffsetscan(command_line words) {
   const auto energy_at = [&](double x, double y, double z) {
     const bilayer sheet = stack_monolayer(leaf, {z, x, y, leafsymmetry});
     initialize_periodic_bilayer(model.state.config, sheet, leafsymmetry);
-    return model.score();
+    return model.score(2);
   };
 
   // A grid that cannot be built fails at one of its ends: find out before an earlier scan is lost.

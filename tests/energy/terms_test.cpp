@@ -1,4 +1,5 @@
 #include "energy/terms/backbone_local.h"
+#include "energy/terms/onebody.h"
 #include "energy/terms/sidechain.h"
 #include "tests/support/systems.h"
 

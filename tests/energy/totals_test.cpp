@@ -1,7 +1,9 @@
 #include <numeric>
 
+#include "core/sheets/lattice_builders.h"
 #include "energy/components.h"
 #include "energy/differences.h"
+#include "energy/sheet_energy.h"
 #include "energy/term_sums.h"
 #include "energy/total_energy.h"
 #include "energy/total_energy_debug.h"
@@ -54,6 +56,23 @@ TEST_F(Totals, EqualTheAllPairsTotalAndTheSumOfTheComponents) {
     expect_same_energy(total_energy_from_cells(state), expected);
     state.config.nodes[0].r = state.config.backbone(3, 0).r + x_axis;
     EXPECT_EQ(total_energy_from_cells(state), infinity);
+  }
+}
+
+TEST_F(Totals, ASheetHasTheSameEnergyWhetherOrNotItRepeats) {
+  // Repeating; an odd number of rows; two kinds of chain; a first phenyl in another context.
+  for (const char* words :
+       {"1 0 24 16 1 2 3", "1 0 22 16 1 2 3", "2 0 20 16 1 2 3 0 4 16 1 3 2", "1 2 24 2 1 1 3 1"}) {
+    bilayer sheet = sound_bilayer();
+    sheet.terminusspacing += 40;
+    sheet.interchainspacing += 2;
+    system_state state = {chains_of(words, 1), {}, make_cellset({})};
+    initialize_periodic_bilayer(state.config, sheet, 1);
+    for (int disturbed = 0; disturbed < 2; ++disturbed) {
+      ASSERT_TRUE(std::isfinite(all_pairs_total(state))) << words;
+      expect_same_energy(periodic_sheet_energy(state, 2), all_pairs_total(state));
+      state.config.nodes.end()[-2].r.y += 1e-4;
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include "core/sheets/lattice_builders.h"
 #include "core/sheets/template_file.h"
 #include "energy/terms/backbone_local.h"
+#include "energy/terms/onebody.h"
 #include "energy/terms/sidechain.h"
 
 namespace sheetmc {
