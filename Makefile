@@ -9,7 +9,7 @@ NEED = scripts/need-packages g++ cmake
 SOURCES = $(shell find core energy moves programs tests benchmarks -name '*.h' -o -name '*.cpp')
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all test sanitize lint format clean
+.PHONY: all test example bench fuzz stress sanitize lint format clean
 .NOTPARALLEL:
 
 all:
@@ -21,6 +21,30 @@ test:
 	$(CONFIGURE) portable -DSHEETMC_TESTS=ON
 	$(BUILD) portable
 	$(CTEST) build
+
+example:
+	$(NEED)
+	$(MAKE) all
+	PATH="$(CURDIR)/build/bin:$$PATH" examples/bilayer.sh build/example
+
+# BENCH=--tiny only shows that it works; BENCH=--no-counts gives the times alone.
+bench:
+	$(NEED) libbenchmark-dev valgrind python3
+	$(CONFIGURE) portable -DSHEETMC_BENCHMARKS=ON
+	$(BUILD) portable
+	benchmarks/run.py build $(BENCH)
+
+FUZZ_SECONDS ?= 600
+fuzz:
+	$(NEED) clang libclang-rt-dev
+	$(CONFIGURE) fuzz
+	$(BUILD) fuzz
+	tests/fuzz/run build/fuzz $(FUZZ_SECONDS)
+
+stress:
+	$(NEED) python3
+	$(MAKE) all
+	tests/stress.py build
 
 sanitize:
 	$(NEED) libgtest-dev libgmock-dev
