@@ -1,6 +1,7 @@
 #include "core/viewer/cg_viewer.h"
 
 #include <algorithm>
+#include <array>
 
 namespace sheetmc {
 namespace {
@@ -53,7 +54,9 @@ class frame_writer {
 
 void add_radii(text_buffer& script, const cg_radii& radii) {
   script << clear_bonds_command;
-  for (int t = 0; t < Nmodelled_types; ++t) add_radius_command(script, names[t], radii[t]);
+  const std::array by_type = {radii.backboneradius, radii.phenylradius, radii.aminoradius,
+                              radii.carboxylradius};
+  for (int t = 0; t < Nmodelled_types; ++t) add_radius_command(script, names[t], by_type[t]);
 }
 
 }  // namespace

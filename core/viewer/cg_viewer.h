@@ -1,13 +1,19 @@
 #pragma once
 
-#include <array>
-
+#include "core/model/energy_params.h"
 #include "core/viewer/viewer_files.h"
 
 namespace sheetmc {
 
 /// The radius drawn for each node type, Å.
-using cg_radii = std::array<double, Nmodelled_types>;
+struct cg_radii {
+  double backboneradius, phenylradius, aminoradius, carboxylradius;
+
+  static cg_radii of_hard_cores(const energy_params& params) {
+    return {params.backboneradius, params.phenylradius, params.amino.radius,
+            params.carboxyl.radius};
+  }
+};
 
 /// One atom for every node that is not an empty slot.
 int count_cg_atoms(const configuration& config);

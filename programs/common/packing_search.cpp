@@ -19,7 +19,7 @@ best_files::best_files(const std::string& base, std::int64_t cycles, const std::
 
 void best_files::write_structure(const sheet_model& model, std::int64_t cycle) {
   if (cg_.frame == 0) deletefile(energy_);
-  output_xyz_cg(cg_, model.state.config, model.state.field.energy.hard_radii());
+  output_xyz_cg(cg_, model.state.config, cg_radii::of_hard_cores(model.state.field.energy));
   output_xyz_allatom(allatom_, model.state.config);
   timeseries_sums sums;
   calc_cellstruct_leafid(sums, model.state);

@@ -79,7 +79,7 @@ void recorder::write_timeseries_line(std::time_t now) {
 
 void recorder::write_frame() {
   output_trajectory(trajectory_, state_.config, record_.counters.cycle, record_.counters.frame);
-  output_xyz_cg(cg_, state_.config, state_.field.energy.hard_radii());
+  output_xyz_cg(cg_, state_.config, cg_radii::of_hard_cores(state_.field.energy));
   output_xyz_allatom(allatom_, state_.config);
 }
 

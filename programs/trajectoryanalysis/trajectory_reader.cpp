@@ -54,7 +54,7 @@ node trajectory_reader::parse_node(word_reader& words, int i, bool older_format)
   site.monomerid = i / 2 % layout_.length;
   if (!older_format)
     site.leafid = words.integer("a leaf number", 0, highest_possible_leafid(layout_.Nchains));
-  else if (layout_.leafflag != 1 && site.chainid >= layout_.Nchains / 2)
+  else if (layout_.leafflag != 1 && site.chainid >= std::max(layout_.Nchains / 2, 1))
     site.leafid = 1;
   words.expect("the chain's number", site.chainid);
   words.expect("the monomer's number", site.monomerid);
