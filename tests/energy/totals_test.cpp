@@ -184,6 +184,24 @@ TEST_F(Totals, EachTermsSumsCountTheirOwnPartners) {
   EXPECT_GT(nonzero, 300);
 }
 
+TEST_F(Totals, ListsLongerThanABatchAreSummedWhole) {
+  const system_state state = sound_systems(0)[1];
+  const auto& nodes = state.config.nodes;
+  const auto check = [&](const auto& term, const cellstruct& cells, int i) {
+    std::vector<int> partners;
+    while (partners.size() < 2 * partner_batch + 1)
+      partners.insert(partners.end(), cells.neighbors[i].begin(), cells.neighbors[i].end());
+    numbers expected, together(partners.size());
+    for (const int j : partners) expected.push_back(term(nodes[i], nodes[j]));
+    pair_energies(term, nodes[i], nodes, partners, together);
+    EXPECT_EQ(together, expected);
+    expect_same_energy(sum_over(partners, nodes, nodes[i], term, not_bonded_to(nodes[i])),
+                       std::reduce(expected.begin(), expected.end()));
+  };
+  check(state.term<phenyl_term>(), state.cells.phenyl, 3);
+  check(state.term<charged_term>(), state.cells.charged, 5);
+}
+
 TEST_F(Totals, SwappingAChargeAndDebuggingAgreeWithTheTotal) {
   const system_state state = sound_systems(0)[1];
   const std::vector<int>& row = state.cells.charged.neighbors[5];
