@@ -20,9 +20,9 @@ namespace sheetmc {
 /// depends on height.
 ///
 /// `Motion` is the rigid map:
-///   admit(chain, recruiter)        fills the chain's trial and reverse nodes; false rejects the
-///   move energy_with(i, copy, chain)    of such a copy of node i with a chain at rest is_rigid()
-///   for the finished cluster; false rejects the move
+/// - `admit(chain, recruiter)` fills the chain's trial and reverse nodes, or rejects the move;
+/// - `energy_with(i, copy, chain)` is the energy of such a copy of node i with a chain at rest;
+/// - `is_rigid()` may reject the finished cluster.
 template <class Motion>
 class cluster_attempt {
  public:

@@ -21,7 +21,6 @@ double change_with_height(const system_state& state, int i, Inside inside, Moved
   for (const int j : state.cells.phenyl.neighbors[i]) {
     const node& partner = state.config.nodes[j];
     if (j < i || !inside(partner)) continue;
-
     if (pair.weight(site) + pair.weight(partner) != pair.weight(trial) + pair.weight(moved(j)))
       change += pair(trial, moved(j)) - pair(site, partner);
   }

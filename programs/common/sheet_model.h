@@ -3,6 +3,7 @@
 #include "core/sheets/sheet_template.h"
 #include "energy/system_state.h"
 #include "programs/common/energy_options.h"
+#include "programs/common/template_options.h"
 
 namespace sheetmc {
 

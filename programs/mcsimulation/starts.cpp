@@ -4,6 +4,7 @@
 #include "core/sheets/stored_starts.h"
 #include "core/sheets/template_file.h"
 #include "programs/common/energy_options.h"
+#include "programs/common/template_options.h"
 
 namespace sheetmc {
 namespace {

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <vector>
 
+#include "core/model/configuration.h"
 #include "core/support/output_file.h"
 #include "core/support/text_input.h"
-#include "programs/common/energy_options.h"
 
 int mcsimulation_main(int argc, char** argv);
 int trajectoryanalysis_main(int argc, char** argv);
