@@ -35,8 +35,9 @@ double group_energy(const pair_site& a, const pair_site& b, const group_pair& gr
 
   // A parabola that is 1 in the middle of the bump and 0 at its edges.
   const double bump = std::max(1 - 4 * square(gap * (1 / common.bumpwidth) - 0.5), 0.0);
-  const double energy = groups.coulomb / (site_distance * dielectric) + groups.bump_height * bump;
-  return r2 > cutoffsquared ? 0 : gap < 0 ? infinity : energy;
+  double energy = groups.coulomb / (site_distance * dielectric) + groups.bump_height * bump;
+  if (gap < 0) energy = infinity;
+  return r2 > cutoffsquared ? 0 : energy;
 }
 
 }  // namespace
