@@ -11,9 +11,8 @@ bool mc_translate_wholebilayer_changez_old(system_state& state, system_state& tr
                                            double normalforceperunitarea) {
   const configuration& config = state.config;
   restacking move;
-  for (int b = 0; b < Nbilayers; ++b)
-    if (const index_range sheet = bilayer_range(config, b); sheet.size() > 0)
-      move.make_whole(config, sheet, mean_height(config.nodes_in(sheet), config.box_dimension.z));
+  move.heights = node_heights(config, make_whole_along_z(config));
+  move.moves_empty_slots = false;
   move.shifted = bilayer_range(config, rand_int(Nbilayers));
   move.shift = random_displacement(maxtranslate);
   move.dz = rand_sign() * move.shift.z;

@@ -8,22 +8,17 @@
 namespace sheetmc {
 
 restacking gap_change(const configuration& config, int Nbilayers, int below, double dz) {
-  const double boxheight = config.box_dimension.z;
-  const int block_size = config.Nnodes() / Nbilayers;
-  const auto block = [&](int b) {
-    return index_range{b * block_size, b + 1 == Nbilayers ? config.Nnodes() : (b + 1) * block_size};
-  };
-  const auto centre_of = [&](int b) { return mean_height(config.nodes_in(block(b)), boxheight); };
-
-  restacking move = {{}, {block(below).past, config.Nnodes()}, dz * z_axis, dz};
-  const double reference = centre_of(below);
+  whole_bilayers whole = make_whole_along_z(config);
+  if (std::ssize(whole.centres) < Nbilayers) whole.centres.resize(Nbilayers);
+  const double reference = whole.centres[below];
   for (int b = 0; b < Nbilayers; ++b) {
-    // Earlier blocks are taken at their image below the gap, later ones at that above it.
+    // Earlier bilayers are taken at their image below the gap, later ones at that above it.
     const int side = b < below ? -1 : 1;
-    move.make_whole(config, block(b),
-                    reference + side * wrapped(side * (centre_of(b) - reference), boxheight));
+    double& centre = whole.centres[b];
+    centre = reference + side * wrapped(side * (centre - reference), config.box_dimension.z);
   }
-  return move;
+  const index_range above = {bilayer_range(config, below).past, config.Nnodes()};
+  return {node_heights(config, whole), above, dz * z_axis, dz};
 }
 
 bool mc_shiftbilayergap(system_state& state, system_state& trial, int Nbilayers, double kT,

@@ -5,7 +5,7 @@
 namespace sheetmc {
 
 /// The move that widens the gap above bilayer `below` by dz: the bilayers after it in the node
-/// array, which must hold them as equal blocks, rise with the top of the box.
+/// array rise with the top of the box.
 restacking gap_change(const configuration& config, int Nbilayers, int below, double dz);
 
 /// Tries to change the gap above a random bilayer by up to 1 Å, and prints the new box height if it

@@ -2,7 +2,6 @@
 
 #include "core/math/metropolis.h"
 #include "energy/partner_sums.h"
-#include "energy/total_energy.h"
 #include "moves/commit.h"
 
 namespace sheetmc {
@@ -31,8 +30,10 @@ bool alters_pair(const restacking& move, double boxheight, moment when, int i, i
 /// image of the shifted or of the resting nodes that moves against them.
 std::vector<int> nodes_at_the_gap(const system_state& state, const restacking& move) {
   const configuration& config = state.config;
-  // No two heights are three box heights apart, so no pair closes in by more than this.
-  const double approach = std::abs(move.shift.z) + 3 * std::abs(move.dz);
+  // A pair closes in by dz for every box height that lies between its nodes.
+  const auto [bottom, top] = std::ranges::minmax(move.heights);
+  const double most_periods = (top - bottom) / config.box_dimension.z + 1;
+  const double approach = std::abs(move.shift.z) + most_periods * std::abs(move.dz);
   const double reach = state.cells.longest_range() + approach;
   struct layer {
     bool shifted;
@@ -76,25 +77,13 @@ double energy_of_altered_pairs(const system_state& state, Source source, const r
   return energy;
 }
 
-/// A chain is stretched only where the "sheet" it belongs to is thicker than the box, as in a
-/// solution.
-bool stretches_chain(const configuration& config, const restacking& move, int chain) {
-  const index_range nodes = config.chain_range(chain);
-  for (int i = nodes.first + 1; i < nodes.past; ++i) {
-    const int bonded_to = i % 2 == 1 ? i - 1 : i - 2;
-    if (!is_empty(config.nodes[i]) &&
-        alters_pair(move, config.box_dimension.z, moment::before, bonded_to, i))
-      return true;
-  }
-  return false;
-}
-
 }  // namespace
 
-void restacking::make_whole(const configuration& config, index_range sheet, double centre) {
-  heights.resize(config.Nnodes());
-  for (const int i : sheet)
-    heights[i] = centre + minimum_image(config.nodes[i].r.z - centre, config.box_dimension.z);
+std::vector<double> node_heights(const configuration& config, const whole_bilayers& whole) {
+  std::vector<double> heights = whole.offsets;
+  for (int i = 0; i < config.Nnodes(); ++i)
+    heights[i] += whole.centres[bilayer_of(config.nodes[i])];
+  return heights;
 }
 
 void require_no_interface(const energy_params& params) {
@@ -109,20 +98,18 @@ double restacking_change(const system_state& state, const restacking& move, syst
   trial.config.box_dimension = new_box;
   for (int i = 0; i < trial.config.Nnodes(); ++i) {
     node& site = trial.config.nodes[i];
-    site.r.z = move.heights[i];
-    site = displaced(site, move.shifted.contains(i) ? move.shift : double_triple{}, new_box);
+    if (move.moves_empty_slots || !is_empty(site)) {
+      site.r.z = move.heights[i];
+      if (move.shifted.contains(i)) site.r += move.shift;
+    }
+    fmod_double_triple(site.r, new_box);
   }
 
   // The step may be longer than the rows' skin, so the new pairs come from the trial's own cells.
   sort_into_cells(trial);
   const std::vector<int> at_gap = nodes_at_the_gap(state, move);
-  double change = energy_of_altered_pairs(trial, from_cells, move, moment::after, at_gap) -
-                  energy_of_altered_pairs(state, from_row, move, moment::before, at_gap);
-  for (int chain = 0; chain < state.config.Nchains(); ++chain)
-    if (stretches_chain(state.config, move, chain))
-      change += chain_own_energy(trial.config, trial.field, chain) -
-                chain_own_energy(state.config, state.field, chain);
-  return change;
+  return energy_of_altered_pairs(trial, from_cells, move, moment::after, at_gap) -
+         energy_of_altered_pairs(state, from_row, move, moment::before, at_gap);
 }
 
 bool try_restacking(system_state& state, system_state& trial, const restacking& move, double kT,

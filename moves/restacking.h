@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/model/unwrapping.h"
 #include "energy/system_state.h"
 
 namespace sheetmc {
@@ -9,13 +10,14 @@ namespace sheetmc {
 /// A change of the box height in which some sheets are shifted and the others stay.
 struct restacking {
   std::vector<double> heights;  ///< of every node before the move, with each sheet made whole
-  index_range shifted;
+  index_range shifted;          ///< whole chains, so that no bond is stretched
   double_triple shift;
   double dz = 0;  ///< added to the box height
-
-  /// Sets the heights of a sheet's nodes to their images nearest to `centre`.
-  void make_whole(const configuration& config, index_range sheet, double centre);
+  bool moves_empty_slots = true;
 };
+
+/// The `heights` of a restacking, with each bilayer at the image that `whole.centres` gives it.
+std::vector<double> node_heights(const configuration& config, const whole_bilayers& whole);
 
 /// Ends the run if there is an interface, whose planes a restacking would not carry along.
 void require_no_interface(const energy_params& params);

@@ -1,6 +1,8 @@
 #include "core/model/unwrapping.h"
 
 #include <algorithm>
+#include <complex>
+#include <numbers>
 
 namespace sheetmc {
 namespace {
@@ -18,6 +20,23 @@ double_triple walk_chain(std::span<Node> chain, const double_triple& box, Visit 
     ++count;
   }
   return (1.0 / count) * sum;
+}
+
+/// By bilayer. Heights are averaged as points on a circle, which needs no node to measure from.
+std::vector<double> core_heights(const configuration& config) {
+  const double to_angle = 2 * std::numbers::pi / config.box_dimension.z;
+  std::vector<bool> has_phenyl(count_bilayers(config));
+  for (const node& site : config.nodes)
+    if (site.nodetype == phenyl_type) has_phenyl[bilayer_of(site)] = true;
+
+  std::vector<std::complex<double>> sums(has_phenyl.size());
+  for (const node& site : config.nodes)
+    if (has_phenyl[bilayer_of(site)] ? site.nodetype == phenyl_type : !is_empty(site))
+      sums[bilayer_of(site)] += std::polar(1.0, to_angle * site.r.z);
+
+  std::vector<double> heights(sums.size());
+  std::ranges::transform(sums, heights.begin(), [&](auto sum) { return std::arg(sum) / to_angle; });
+  return heights;
 }
 
 }  // namespace
@@ -50,16 +69,35 @@ std::vector<double_triple> whole_backbone(const configuration& config, int chain
   return positions;
 }
 
-double mean_height(std::span<const node> sheet, double boxheight) {
-  const double reference = sheet.front().r.z;
-  double sum = 0;
-  int count = 0;
-  for (const node& site : sheet) {
-    if (is_empty(site)) continue;
-    sum += minimum_image(site.r.z - reference, boxheight);
-    ++count;
+whole_bilayers make_whole_along_z(const configuration& config) {
+  const double boxheight = config.box_dimension.z;
+  const std::vector<double> cores = core_heights(config);
+  std::vector<double> heights(config.Nnodes()), centres(cores.size());
+  std::vector<int> counts(cores.size());
+  for (int chain = 0; chain < config.Nchains(); ++chain) {
+    const int b = bilayer_of(config.backbone(chain, 0));
+    const auto store = [&](const node& site, double_triple position) {
+      heights[&site - config.nodes.data()] = position.z;
+    };
+    const double mean = walk_chain(config.chain_nodes(chain), config.box_dimension, store).z;
+    for (const int i : config.chain_range(chain)) {
+      if (is_empty(config.nodes[i])) continue;
+      heights[i] -= boxheight * periods_in(mean - cores[b], boxheight);
+      centres[b] += heights[i];
+      ++counts[b];
+    }
   }
-  return wrapped(reference + sum / std::max(count, 1), boxheight);
+  for (std::size_t b = 0; b < centres.size(); ++b) centres[b] /= std::max(counts[b], 1);
+
+  whole_bilayers whole;
+  for (int i = 0; i < config.Nnodes(); ++i) {
+    const node& site = config.nodes[i];
+    const double centre = centres[bilayer_of(site)];
+    whole.offsets.push_back(is_empty(site) ? minimum_image(site.r.z - centre, boxheight)
+                                           : heights[i] - centre);
+  }
+  for (const double centre : centres) whole.centres.push_back(wrapped(centre, boxheight));
+  return whole;
 }
 
 index_range bilayer_range(const configuration& config, int bilayer_index) {

@@ -25,8 +25,16 @@ bool calccomcheckr(double_triple& centre, std::span<const node> chain, double rm
 std::vector<double_triple> whole_backbone(const configuration& config, int chain, int anchor,
                                           double_triple near);
 
-/// The mean height of a sheet thinner than half the box, wrapped into the box.
-double mean_height(std::span<const node> sheet, double boxheight);
+/// The bilayers of a configuration, each in one piece along z. Å.
+struct whole_bilayers {
+  std::vector<double> centres;  ///< by bilayer: its mean height, wrapped into the box
+  std::vector<double> offsets;  ///< by node: its height above the centre of its bilayer
+};
+
+/// Puts every chain, unbroken, at its image nearest to the core of its bilayer. The core is where
+/// the phenyl nodes are, or all nodes if there is no phenyl. It is thin, so this holds however
+/// little of the box a bilayer leaves free. An empty slot is taken at its image nearest the centre.
+whole_bilayers make_whole_along_z(const configuration& config);
 
 /// From the first to the last node of a bilayer; empty if no node belongs to it.
 index_range bilayer_range(const configuration& config, int bilayer_index);

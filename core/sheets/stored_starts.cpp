@@ -29,25 +29,33 @@ configuration room_for_copies(const configuration& stored, int copies, const cha
   return config;
 }
 
-/// Joins what the z faces of the box have cut, about the mean height, and returns the largest
-/// distance from that height. Each bilayer is moved as a whole, so that none is torn even where
-/// several fill the box.
-double make_whole_along_z(configuration& stored) {
-  const double height = stored.box_dimension.z;
-  const double middle = mean_height(stored.nodes, height);
-  const auto image_near = [&](double z, double near) {
-    return z - height * periods_in(z - near, height);
-  };
-  double half_thickness = 0, centre = 0;
-  for (int bilayer_index = -1; node & site : stored.nodes) {
+/// Several bilayers may fill their box, and then no height is the true middle. This is the mean as
+/// seen from the first node.
+double middle_of_stack(const configuration& stack) {
+  const double reference = stack.nodes.front().r.z, boxheight = stack.box_dimension.z;
+  double sum = 0;
+  int count = 0;
+  for (const node& site : stack.nodes) {
     if (is_empty(site)) continue;
-    if (bilayer_of(site) != bilayer_index) {
-      bilayer_index = bilayer_of(site);
-      const auto sheet = stored.nodes_in(bilayer_range(stored, bilayer_index));
-      centre = image_near(mean_height(sheet, height), middle);
-    }
-    site.r.z = image_near(site.r.z, centre);
-    half_thickness = std::max(half_thickness, std::abs(site.r.z - middle));
+    sum += minimum_image(site.r.z - reference, boxheight);
+    ++count;
+  }
+  return wrapped(reference + sum / count, boxheight);
+}
+
+/// Puts each bilayer, whole, at its image nearest to the middle of the stored system, and returns
+/// the largest distance of a node from that height.
+double gather_bilayers(configuration& stored) {
+  const double boxheight = stored.box_dimension.z;
+  const auto [centres, offsets] = make_whole_along_z(stored);
+  const double middle = centres.size() == 1 ? centres.front() : middle_of_stack(stored);
+  double half_thickness = 0;
+  for (int i = 0; i < stored.Nnodes(); ++i) {
+    node& site = stored.nodes[i];
+    if (is_empty(site)) continue;
+    const double above = minimum_image(centres[bilayer_of(site)] - middle, boxheight) + offsets[i];
+    site.r.z = middle + above;
+    half_thickness = std::max(half_thickness, std::abs(above));
   }
   return half_thickness;
 }
@@ -127,7 +135,7 @@ configuration input_coords_and_replicate_stacks(const std::string& path, int rep
   configuration stored = input_coords(path, record);
   configuration config = room_for_copies(stored, replicates, "-replicates", record.counts);
 
-  const double half = make_whole_along_z(stored);
+  const double half = gather_bilayers(stored);
   std::printf("max displacement 2*%f+%f=%f\n", half, min_gap, 2 * half + min_gap);
   if (stack.z < 2 * half + min_gap)
     my_exit(

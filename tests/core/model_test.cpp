@@ -75,5 +75,33 @@ TEST(Unwrapping, TheCentreOfAChainAcrossAFaceIgnoresItsEmptySlot) {
   EXPECT_TRUE(calccomcheckr(centre, config.nodes, 5.999, config.box_dimension));
 }
 
+TEST(Unwrapping, ABilayerIsWholeInAnyBoxThatHoldsIt) {
+  // As built; with its first ring turned outwards; and without rings, where it needs more room.
+  const configuration built = bilayer_system();
+  configuration flipped = built, ringless = built;
+  flipped.nodes[3].r.z -= 10;
+  for (node& site : ringless.nodes)
+    if (site.nodetype == phenyl_type) site.nodetype = amino_type;
+
+  for (const auto& [tall, least] : {std::pair(built, 26), {flipped, 26}, {ringless, 38}})
+    for (const double boxheight : {least, least + 4, least + 8, 100})
+      for (double shift = 0; shift < boxheight; shift += 1.7) {
+        SCOPED_TRACE(formatted("%g higher in a box of %g", shift, boxheight));
+        configuration config = tall;
+        config.box_dimension.z = boxheight;
+        translate_all(config, shift * z_axis);
+        const whole_bilayers whole = make_whole_along_z(config);
+        const double centre = tall.nodes[0].r.z - whole.offsets[0];
+        ASSERT_NEAR(whole.centres.at(0), wrapped(centre + shift, boxheight), 1e-9);
+        double sum = 0;
+        for (int i = 0; i < config.Nnodes(); ++i) {
+          if (is_empty(config.nodes[i])) continue;
+          ASSERT_NEAR(centre + whole.offsets[i], tall.nodes[i].r.z, 1e-9) << i;
+          sum += whole.offsets[i];
+        }
+        ASSERT_NEAR(sum, 0, 1e-6);
+      }
+}
+
 }  // namespace
 }  // namespace sheetmc

@@ -288,10 +288,8 @@ TEST_F(Sheets, CopiesAreWholeTurnedAndOutOfEachOthersReach) {
 
 TEST_F(Sheets, StacksAreWholeWhereverTheStoredSheetsLie) {
   const double single = all_pairs_total(bilayer_system(), {});
-  for (const double shift : {0, 48}) {
-    configuration stored = bilayer_system();
-    translate_all(stored, shift * z_axis);
-    store("sheet", stored, chemistry_of("1 0 24 16 1 2 3", 1));
+  for (const auto& [boxheight, middle] : {std::pair(100, 50), {100, 98}, {34, 17}, {30, 2}}) {
+    store("sheet", bilayer_in_box(boxheight, middle), chemistry_of("1 0 24 16 1 2 3", 1));
     run_record record;
     configuration stack = input_coords_and_replicate_stacks("sheet", 2, {3, 0, 60}, 4.12, record);
     EXPECT_EQ(stack.box_dimension.z, 120);

@@ -17,10 +17,8 @@ using Totals = in_scratch_directory;
 /// A bilayer across the z faces of a low box, a monolayer at its interface, and a solution of
 /// chains of every short length in two bilayers under a thin vacuum.
 std::vector<system_state> sound_systems(double step) {
-  configuration low = bilayer_system();
-  translate_all(low, {7, 3, -30});
-  low.box_dimension.z = 34;
-  translate_all(low, {0, 0, 13});
+  configuration low = bilayer_in_box(34, 33);
+  translate_all(low, {7, 3, 0});
 
   force_field mixed = slab_field();
   mixed.bonded.bondedfactor = 1.7;

@@ -153,6 +153,27 @@ TEST_F(Moves, GapsAreScoredRightlyEvenWhereChainsSpanThem) {
   }
 }
 
+TEST_F(Moves, TheGapOfALowBoxOpensOutsideItsBilayer) {
+  const configuration tall = bilayer_system();
+  for (const double middle : {3, 17, 30}) {
+    const system_state start = make_system_state(bilayer_in_box(33, middle), {}, 0.4);
+    system_state gap = start, changez = start, trial;
+    printed_by([&] { EXPECT_TRUE(mc_shiftbilayergap(gap, trial, 1, 1e11, 0)); });
+    EXPECT_TRUE(mc_translate_wholebilayer_changez_old(changez, trial, 1, 0.4, 1e11, 0));
+    for (int i = 0; i < tall.Nnodes(); ++i) {
+      if (is_empty(tall.nodes[i])) {
+        ASSERT_EQ(changez.config.nodes[i], start.config.nodes[i]);
+        continue;
+      }
+      for (const configuration* after : {&gap.config, &changez.config}) {
+        const double rise = after->nodes[i].r.z - after->nodes[0].r.z;
+        const double was = tall.nodes[i].r.z - tall.nodes[0].r.z;
+        ASSERT_NEAR(minimum_image(rise - was, after->box_dimension.z), 0, 1e-9) << i;
+      }
+    }
+  }
+}
+
 TEST_F(Moves, OnlyTheChosenGapOfAStackChanges) {
   configuration stack;
   stack.box_dimension = {50, 50, 90};

@@ -57,14 +57,15 @@ TEST_F(Scattering, ALatticeScattersOnlyAtItsBraggPeaks) {
 }
 
 TEST_F(Scattering, TheTransversePatternIgnoresWhereTheSheetLies) {
-  const auto transverse = [](double shift) {
-    configuration frame = bilayer_system();
-    translate_all(frame, shift * z_axis);
+  const auto transverse = [](double boxheight, double middle) {
+    const configuration frame = bilayer_in_box(boxheight, middle);
+    EXPECT_THAT(scattering_atoms(frame)[0].r, is_at(frame.nodes[0].r));
     sheet_patterns patterns({Natom_types, 2}, {0, 0, 7}, {0, 0, 0.1});
     poormansxrd_fromcoord_bin_leafid_allatom_no3d_resolutionlimited(patterns, frame);
     return numbers(patterns.transverse.row(7).begin(), patterns.transverse.row(7).end());
   };
-  EXPECT_THAT(transverse(50), Pointwise(DoubleNear(1e-5), transverse(0)));
+  for (const auto& [boxheight, middle] : {std::pair(100, 0), {34, 17}, {30, 2}})
+    EXPECT_THAT(transverse(boxheight, middle), Pointwise(DoubleNear(1e-5), transverse(100, 50)));
 }
 
 /// The lines of a raw file against the mean, per monomer, of the direct sum over `points(labels)`.

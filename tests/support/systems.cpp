@@ -120,6 +120,14 @@ void translate_all(configuration& config, double_triple shift) {
   for (node& site : config.nodes) site.r = wrapped(site.r + shift, config.box_dimension);
 }
 
+configuration bilayer_in_box(double boxheight, double middle) {
+  configuration config = bilayer_system();
+  const double was = config.box_dimension.z / 2;
+  config.box_dimension.z = boxheight;
+  translate_all(config, (middle - was) * z_axis);
+  return config;
+}
+
 void store(const std::string& path, const configuration& config, const chemistry& chains,
            int interface) {
   output_coords(path, config, {interface, 20, chains.counts, {700, 7, 70}});

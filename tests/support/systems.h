@@ -30,6 +30,9 @@ configuration solution(const std::string& words, int terminuscode, double_triple
 /// Moves everything through the periodic box.
 void translate_all(configuration& config, double_triple shift);
 
+/// `bilayer_system`, about 25 Å thick, with its middle at `middle` in a box of another height.
+configuration bilayer_in_box(double boxheight, double middle);
+
 void store(const std::string& path, const configuration& config, const chemistry& chains,
            int interface = 0);
 

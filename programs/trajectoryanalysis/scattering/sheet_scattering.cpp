@@ -35,10 +35,13 @@ void sheet_patterns::add_frame(std::span<const atom> atoms, const double_triple&
 std::vector<atom> scattering_atoms(const configuration& frame, const allatom_geometry& geometry) {
   std::vector<atom> atoms;
   atoms.reserve(count_allatom_atoms(frame));
-  std::map<int, double> bilayer_heights;
+  const std::vector<double> offsets = make_whole_along_z(frame).offsets;
+  std::map<int, double> centres;
   for (int chain = 0; chain < frame.Nchains(); ++chain) {
     const node& first = frame.backbone(chain, 0);
-    const double height = bilayer_heights.try_emplace(bilayer_of(first), first.r.z).first->second;
+    const double offset = offsets[frame.chain_range(chain).first];
+    const double height =
+        centres.try_emplace(bilayer_of(first), first.r.z - offset).first->second + offset;
     const auto backbone = whole_backbone(frame, chain, 0, {first.r.x, first.r.y, height});
     const molecule built = reconstruct_chain(frame, chain, backbone, geometry);
     atoms.insert(atoms.end(), built.atoms.begin(), built.atoms.end());

@@ -36,9 +36,8 @@ struct sheet_patterns {
   }
 };
 
-/// The reconstructed atoms of a frame. Each chain is whole, and lies at the height at which its
-/// first backbone node is nearest to that of its bilayer's first chain: wave vectors along z need
-/// not fit the box, so a bilayer must not be cut by its faces.
+/// The reconstructed atoms of a frame. Wave vectors along z need not fit the box, so each bilayer
+/// is made whole, at the image that leaves its first node where it is.
 std::vector<atom> scattering_atoms(const configuration& frame,
                                    const allatom_geometry& geometry = {});
 
