@@ -3,17 +3,24 @@
 #include "core/model/unwrapping.h"
 #include "core/support/output_file.h"
 #include "core/support/text_buffer.h"
+#include "core/support/unfinished_record.h"
 
 namespace sheetmc {
 
 void calc_com_trajectory(const configuration& config, com_samples& samples) {
-  samples.comsum += com(config.nodes, config.box_dimension);
+  const double_triple centre = com(config.nodes, config.box_dimension);
+  samples.previous = samples.comcount == 0
+                         ? centre
+                         : nearest_image(centre, samples.previous, config.box_dimension);
+  samples.comsum += samples.previous;
   ++samples.comcount;
 }
 
-void output_com(const std::string& path, com_samples& samples, std::int64_t cycle) {
+void output_com(const std::string& path, com_samples& samples, std::int64_t cycle,
+                const double_triple& box) {
+  const double_triple mean = samples.comsum / static_cast<double>(samples.comcount);
   text_buffer text;
-  text << cycle << columns{' ', samples.comsum / static_cast<double>(samples.comcount), 6} << '\n';
+  text << cycle << columns{' ', wrapped(mean, box), 6} << '\n';
   write_file(path, opening::append, text);
   samples = {};
 }
@@ -37,5 +44,9 @@ void output_displacement_timeseries(const std::string& path, std::int64_t cycle,
   write_file(path, opening::append, text);
   samples = {.previous = samples.previous};
 }
+
+void cut_unfinished_com_line(const std::string& path) { cut_unfinished_line(path, {"# # # #\n"}); }
+
+void cut_unfinished_pull_line(const std::string& path) { cut_unfinished_line(path, {"#\t#\n"}); }
 
 }  // namespace sheetmc

@@ -1,16 +1,18 @@
 #include "core/files/timeseries.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
 
 #include "core/support/output_file.h"
 #include "core/support/text_buffer.h"
+#include "core/support/unfinished_record.h"
 
 namespace sheetmc {
 namespace {
 
-void append_line(const std::string& path, timeseries_sums& sums, const chemistry_counts& counts,
-                 timeseries_line line, int Nclasses) {
+text_buffer take_line(timeseries_sums& sums, const chemistry_counts& counts, timeseries_line line,
+                      int Nclasses) {
   text_buffer text;
   const auto take_mean = [&](double& sum, double factor, int divisor) {
     text << '\t' << decimals{std::exchange(sum, 0) * factor * line.scale / divisor, 8};
@@ -33,24 +35,34 @@ void append_line(const std::string& path, timeseries_sums& sums, const chemistry
   for (int t = 0; t < counts.Ntypes; ++t) take_mean(sums.typedepth[t], 1, counts.Npertype[t]);
   for (const auto axis : axes) take_mean(sums.boxsum.*axis, 1, 1);
   text << '\t' << line.elapsed << '\n';
-  write_file(path, opening::append, text);
+  return text;
 }
 
 }  // namespace
 
 void output_timeseries(const std::string& path, timeseries_sums& sums,
                        const chemistry_counts& counts, timeseries_line line) {
-  append_line(path, sums, counts, line, 2);
+  write_file(path, opening::append, take_line(sums, counts, line, 2));
 }
 
 void output_timeseries_leaves(const std::string& path, timeseries_sums& sums,
                               const chemistry_counts& counts, timeseries_line line) {
-  append_line(path, sums, counts, line, 3);
+  write_file(path, opening::append, take_line(sums, counts, line, 3));
 }
 
 void output_timeseries_sheets(const std::string& path, timeseries_sums& sums,
                               const chemistry_counts& counts, timeseries_line line) {
-  append_line(path, sums, counts, line, 4);
+  write_file(path, opening::append, take_line(sums, counts, line, 4));
+}
+
+void cut_unfinished_timeseries_line(const std::string& path, const chemistry_counts& counts,
+                                    int Nclasses) {
+  timeseries_sums blank;
+  const text_buffer sample = take_line(blank, counts, {}, Nclasses);
+  std::string form = "#";
+  for (auto tabs = std::ranges::count(std::string_view(sample), '\t'); tabs > 0; --tabs)
+    form += "\t#";
+  cut_unfinished_line(path, {form + '\n'});
 }
 
 }  // namespace sheetmc

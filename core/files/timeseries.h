@@ -57,4 +57,8 @@ void output_timeseries_leaves(const std::string& path, timeseries_sums& sums,
 void output_timeseries_sheets(const std::string& path, timeseries_sums& sums,
                               const chemistry_counts& counts, timeseries_line line);
 
+/// For a run that goes on appending lines with so many classes; see `cut_unfinished_record`.
+void cut_unfinished_timeseries_line(const std::string& path, const chemistry_counts& counts,
+                                    int Nclasses);
+
 }  // namespace sheetmc

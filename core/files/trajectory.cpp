@@ -2,6 +2,7 @@
 
 #include "core/support/output_file.h"
 #include "core/support/text_buffer.h"
+#include "core/support/unfinished_record.h"
 
 namespace sheetmc {
 
@@ -19,6 +20,11 @@ void output_trajectory(const std::string& path, const configuration& config, std
   text << cycle << " box" << columns{' ', config.box_dimension, 6} << "\n\n";
   write_file(path, frame == 0 ? opening::anew : opening::append, text);
   ++frame;
+}
+
+void cut_unfinished_trajectory_frame(const std::string& path, const configuration& config) {
+  cut_unfinished_record(
+      path, {{{"# # # # # # # # # #\n"}, config.Nnodes()}, {{"# box # # #\n"}}, {{"\n"}}});
 }
 
 }  // namespace sheetmc

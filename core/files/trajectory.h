@@ -11,4 +11,7 @@ namespace sheetmc {
 void output_trajectory(const std::string& path, const configuration& config, std::int64_t cycle,
                        std::int64_t& frame);
 
+/// For a run that goes on appending frames of this system; see `cut_unfinished_record`.
+void cut_unfinished_trajectory_frame(const std::string& path, const configuration& config);
+
 }  // namespace sheetmc

@@ -1,6 +1,7 @@
 #include "core/viewer/viewer_files.h"
 
 #include "core/model/unwrapping.h"
+#include "core/support/unfinished_record.h"
 
 namespace sheetmc {
 
@@ -35,6 +36,16 @@ void add_colour_command(text_buffer& script, char name, std::string_view colour)
 
 void add_bond_command(text_buffer& script, std::int64_t first_atom, std::int64_t second_atom) {
   script << "topo addbond " << first_atom << ' ' << second_atom << '\n';
+}
+
+void cut_unfinished_movie(const viewer_files& files, std::int64_t atom_count) {
+  cut_unfinished_record(
+      files.xyz,
+      {{{std::to_string(atom_count) + '\n'}}, {{"#\t#\t#\t#\n"}}, {{"@\t#\t#\t#\n"}, atom_count}});
+  cut_unfinished_line(
+      files.script, {"pbc set {# # #} -first # -last #\n", "set sel [atomselect top \" name @\"]\n",
+                     "$sel set radius #\n", "color Name @ @\n", "topo addbond # #\n",
+                     std::string(clear_bonds_command)});
 }
 
 }  // namespace sheetmc

@@ -41,4 +41,7 @@ void add_colour_command(text_buffer& script, char name, std::string_view colour)
 void add_bond_command(text_buffer& script, std::int64_t first_atom, std::int64_t second_atom);
 inline constexpr std::string_view clear_bonds_command = "topo clearbonds\n";
 
+/// For a run that goes on appending frames of so many atoms; see `cut_unfinished_record`.
+void cut_unfinished_movie(const viewer_files& files, std::int64_t atom_count);
+
 }  // namespace sheetmc

@@ -3,6 +3,7 @@
 #include "core/files/trajectory.h"
 #include "core/viewer/allatom_viewer.h"
 #include "core/viewer/cg_viewer.h"
+#include "core/viewer/reconstruction.h"
 #include "energy/components.h"
 
 namespace sheetmc {
@@ -23,6 +24,7 @@ recorder::recorder(const system_state& state, const run_record& record,
                record.counters.frame},
       extension_(start_displacement(state.config, 0)) {
   require_writable_files();
+  cut_unfinished_records();
   if (record_.counters.frame == 0) write_frame();
   if (record_.counters.cycle == 0) {
     if (settings_.pull) deletefile(pull_);
@@ -40,8 +42,23 @@ void recorder::require_writable_files() const {
   require_replaceable(restart_);
 }
 
+void recorder::cut_unfinished_records() const {
+  const configuration& config = state_.config;
+  if (record_.counters.frame > 0) {
+    cut_unfinished_trajectory_frame(trajectory_, config);
+    cut_unfinished_movie(cg_, count_cg_atoms(config));
+    cut_unfinished_movie(allatom_, count_allatom_atoms(config));
+  }
+  if (record_.counters.cycle > 0) {
+    cut_unfinished_timeseries_line(timeseries_, record_.counts, Nclasses());
+    if (is_single_chain()) cut_unfinished_com_line(com_);
+    if (settings_.pull) cut_unfinished_pull_line(pull_);
+  }
+}
+
 bool recorder::end_cycle() {
   const std::int64_t cycle = ++record_.counters.cycle;
+  if (settings_.pull) sample_pull(*settings_.pull);
   if (settings_.energy.samples_at(cycle)) sample_energy();
   if (settings_.energy.writes_at(cycle)) {
     const std::time_t now = std::time(nullptr);
@@ -50,13 +67,12 @@ bool recorder::end_cycle() {
       seed_.reseed(now);
       write_frame();
       write_restart(now);
-      if (is_single_chain()) output_com(com_, centre_, cycle);
+      if (is_single_chain()) output_com(com_, centre_, cycle, state_.config.box_dimension);
       if (settings_.max_seconds > 0 &&
           std::difftime(std::time(nullptr), started_) > settings_.max_seconds)
         return false;
     }
   }
-  if (settings_.pull) sample_pull(*settings_.pull);
   return true;
 }
 
@@ -67,9 +83,9 @@ void recorder::sample_energy() {
 }
 
 void recorder::write_timeseries_line(std::time_t now) {
-  const int top_leaf = largest_leafid(state_.config);
-  const auto write = top_leaf > 1   ? output_timeseries_sheets
-                     : top_leaf > 0 ? output_timeseries_leaves
+  const int classes = Nclasses();
+  const auto write = classes == 4   ? output_timeseries_sheets
+                     : classes == 3 ? output_timeseries_leaves
                                     : output_timeseries;
   // The first line of a continued run may have fewer samples than `-calcsperoutput`.
   write(timeseries_, sums_, record_.counts,

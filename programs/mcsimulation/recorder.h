@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <ctime>
 #include <string>
 
@@ -15,8 +16,9 @@ namespace sheetmc {
 /// Counts the cycles of a run, samples it and writes its files on schedule.
 class recorder {
  public:
-  /// Ends the run, touching no file, unless all can be written. Then writes the first frame if
-  /// there is none yet, empties the series of a run at cycle 0 and starts the clock.
+  /// Ends the run, touching no file, unless all can be written. Then cuts off what a killed run
+  /// left unfinished, writes the first frame if there is none yet, empties the series of a run at
+  /// cycle 0 and starts the clock.
   recorder(const system_state& state, const run_record& record, const run_settings& settings,
            clock_seed& seed);
 
@@ -28,6 +30,7 @@ class recorder {
 
  private:
   void require_writable_files() const;
+  void cut_unfinished_records() const;
   void sample_energy();
   void write_timeseries_line(std::time_t now);
   void write_frame();
@@ -35,6 +38,8 @@ class recorder {
   void sample_pull(const sampling& schedule);
   std::int64_t elapsed_at(std::time_t now) const;
   bool is_single_chain() const { return state_.config.Nchains() == 1; }
+  /// Of pairs in the time series: two within a leaf, one between leaves and one between bilayers.
+  int Nclasses() const { return 2 + std::min(largest_leafid(state_.config), 2); }
 
   const system_state& state_;
   run_record record_;  ///< its elapsed time stays that of the earlier runs

@@ -1,6 +1,7 @@
 #include "core/files/chain_observables.h"
 #include "core/files/timeseries.h"
 #include "core/files/trajectory.h"
+#include "core/viewer/cg_viewer.h"
 #include "tests/support/systems.h"
 
 namespace sheetmc {
@@ -141,12 +142,56 @@ TEST_F(RunFiles, TheExtensionIsFollowedThroughTheBoundary) {
   EXPECT_EQ(read_file("pull"), "7\t19.00000000\n8\t20.00000000\n");
 
   com_samples centre;
-  for (const double z : {1, 3, 5}) {
-    translate_all(config, (z - config.nodes[0].r.z) * z_axis);
-    calc_com_trajectory(config, centre);
-    if (z > 1) output_com("com", centre, 4);
+  for (const numbers& heights : {numbers{1, 3}, {29, 1, 3}, {20, 0, 10, 20}}) {
+    for (const double z : heights) {
+      translate_all(config, (z - config.nodes[0].r.z) * z_axis);
+      calc_com_trajectory(config, centre);
+    }
+    output_com("com", centre, 5'000'000'000, config.box_dimension);
   }
-  EXPECT_EQ(read_file("com"), "4 28.666667 1.000000 2.000000\n4 28.666667 1.000000 5.000000\n");
+  const std::string start = "5000000000 28.666667 1.000000 ";
+  EXPECT_THAT(lines_of("com"),
+              ElementsAre(start + "2.000000", start + "1.000000", start + "5.000000"));
+}
+
+TEST_F(RunFiles, AFileCutShortAnywhereLosesOnlyItsUnfinishedRecord) {
+  run_record record;
+  const configuration config = parse(one_chain, record);
+  record.counts.Ntypes = 3;  // one depth column is not a number
+  viewer_files movie = {"xyz", "script"};
+  std::int64_t frame = 0;
+  for (int twice = 0; twice < 2; ++twice) {
+    output_trajectory("trajectory", config, 7, frame);
+    output_xyz_cg(movie, config, {1, 2, 3, 4});
+    timeseries_sums sums;
+    sums.energy.backbonebonded = -infinity;
+    output_timeseries_leaves("series", sums, record.counts, {});
+  }
+  const auto cut_all = [&] {
+    cut_unfinished_trajectory_frame("trajectory", config);
+    cut_unfinished_movie(movie, 3);
+    cut_unfinished_timeseries_line("series", record.counts, 3);
+  };
+  for (const std::string path : {"trajectory", "xyz", "series", "script"}) {
+    const std::string whole = read_file(path);
+    const std::size_t half = whole.size() / 2;
+    for (std::size_t size = 0; size <= whole.size(); ++size) {
+      const std::string text = whole.substr(0, size);
+      put_file(path, text);
+      cut_all();
+      ASSERT_EQ(read_file(path),
+                text.substr(0, path == "script" ? text.rfind('\n') + 1 : size / half * half))
+          << path << ' ' << size;
+    }
+    // Notes, other tables, a last record that is not ours, and whole frames of smaller systems.
+    for (const std::string& foreign : std::vector<std::string>{
+             "notes", "notes\n12", "1 2 3\n4 5", whole + "12 monomers", whole + "-\t-\n1",
+             "0 0 0 0 1 1 1 0 0 1\n7 box 9 9 9\n\n", "1\n1\t9\t9\t9\nC\t0\t0\t0\n"}) {
+      put_file(path, foreign);
+      cut_all();
+      EXPECT_EQ(read_file(path), foreign) << path;
+    }
+  }
 }
 
 }  // namespace

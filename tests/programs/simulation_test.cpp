@@ -94,11 +94,29 @@ TEST_F(Simulation, AContinuedRunAppendsAndAveragesOnlyItsOwnSamples) {
   EXPECT_EQ(read_file("timeseries"), "");
 }
 
+TEST_F(Simulation, AContinuedRunFirstCutsOffWhatAKillLeftUnfinished) {
+  const std::string options = every_cycle + " -pulling 1 -cycles 1";
+  for (const std::string& start : {one_chain, sheet}) {
+    succeed(start + options);
+    const auto before = files_here();
+    const std::string resume = simulate + options + " -inputfile coord";
+    succeed(resume);
+    const auto after = files_here();
+
+    for (const auto& [name, text] : after)
+      put_file(name, text.substr(0, (before.at(name).size() + text.size()) / 2));
+    put_file("coord", before.at("coord"));
+    succeed(resume);
+    for (const auto& [name, text] : after) EXPECT_TRUE(read_file(name) == text) << name;
+  }
+}
+
 TEST_F(Simulation, TheWallClockLimitEndsARunAtAFrame) {
-  EXPECT_THAT(
-      succeed(one_chain + every_cycle + " -cycles 5000000000 -maxhours 1", "CLOCK_TICK=600"),
-      EndsWith("\naborting (time)\n"));
+  EXPECT_THAT(succeed(one_chain + every_cycle + " -pulling 1 -cycles 5000000000 -maxhours 1",
+                      "CLOCK_TICK=600"),
+              EndsWith("\naborting (time)\n"));
   EXPECT_EQ(restart().record.counters, (run_counters{4, 5, 4200}));
+  EXPECT_THAT(lines_of("pull").back(), StartsWith("4\t"));
 }
 
 TEST_F(Simulation, FramesReseedOnlyWhenTheClockHasMoved) {
