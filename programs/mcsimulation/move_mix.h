@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "moves/cluster_moves.h"
+#include "moves/cluster/cluster_moves.h"
 #include "programs/mcsimulation/settings.h"
 
 namespace sheetmc {

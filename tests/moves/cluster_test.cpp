@@ -2,7 +2,8 @@
 #include "core/model/unwrapping.h"
 #include "energy/components.h"
 #include "energy/partner_sums.h"
-#include "moves/cluster_slow.h"
+#include "moves/cluster/cluster_moves.h"
+#include "moves/cluster/slow.h"
 #include "moves/rigid_translation.h"
 #include "tests/moves/scoring.h"
 

@@ -5,9 +5,6 @@
 
 #include "energy/neighbors/chain_contacts.h"
 
-// Virtual-move Monte Carlo of whole chains: a seed chain takes along the chains that are bound to
-// it, so that an aggregate drifts and turns as one body. The scheme is in cluster_attempt.h.
-
 namespace sheetmc {
 
 /// The limits of the cluster moves, and the storage that their attempts reuse.
@@ -26,15 +23,5 @@ struct cluster_workspace {
   std::vector<bool> incluster;  ///< by chain: it is in one of those two
   std::vector<std::pair<int, int>> frustratedlinks;
 };
-
-/// By up to `step` along each axis, or along x and y only unless `zmove`. The rows must allow for
-/// that step.
-void vmmc_translate_wholepolymer(system_state& state, cluster_workspace& work, double step,
-                                 double kT, bool zmove);
-
-/// By up to `step` radians about the seed's centre: about a random axis, or about z unless `zmove`.
-/// Rejected if a chain of the cluster has a node farther than `rmax` from its own centre.
-void vmmc_rotate_wholepolymer(system_state& state, cluster_workspace& work, double step, double kT,
-                              double rmax, bool zmove);
 
 }  // namespace sheetmc

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "moves/cluster_translation.h"
+#include "moves/cluster/attempt.h"
+#include "moves/cluster/translation.h"
 
 namespace sheetmc {
 

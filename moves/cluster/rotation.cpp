@@ -1,4 +1,4 @@
-#include "moves/cluster_rotation.h"
+#include "moves/cluster/rotation.h"
 
 #include "core/model/unwrapping.h"
 #include "energy/partner_sums.h"

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "moves/cluster_attempt.h"
+#include "energy/partner_sums.h"
+#include "moves/cluster/workspace.h"
+#include "moves/commit.h"
 
 namespace sheetmc {
 

@@ -1,19 +1,10 @@
-#include "moves/cluster_moves.h"
+#include "moves/cluster/cluster_moves.h"
 
-#include "moves/cluster_rotation.h"
-#include "moves/cluster_translation.h"
+#include "moves/cluster/attempt.h"
+#include "moves/cluster/rotation.h"
+#include "moves/cluster/translation.h"
 
 namespace sheetmc {
-
-cluster_workspace::cluster_workspace(const system_state& state, int maxneighbors,
-                                     int maxfrustratedlinks)
-    : contacts{std::min(maxneighbors, state.config.Nchains()), {}},
-      max_frustrated_links(std::max(maxfrustratedlinks, state.config.Nchains())),
-      trialnodes(state.config.Nnodes()),
-      reversenodes(state.config.Nnodes()),
-      incluster(state.config.Nchains()) {
-  update_neighbor_list(contacts, state);
-}
 
 void vmmc_translate_wholepolymer(system_state& state, cluster_workspace& work, double step,
                                  double kT, bool zmove) {

@@ -4,7 +4,7 @@
 
 #include "core/math/metropolis.h"
 #include "energy/partner_sums.h"
-#include "moves/cluster_moves.h"
+#include "moves/cluster/workspace.h"
 #include "moves/commit.h"
 #include "moves/rigid_body.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/math/rotation.h"
-#include "moves/cluster_moves.h"
+#include "moves/cluster/workspace.h"
 
 namespace sheetmc {
 
