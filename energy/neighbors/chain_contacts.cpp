@@ -12,6 +12,10 @@ struct contact {
   bool charged;  ///< first met through a charged pair
 };
 
+bool in_range(const cellstruct& cells, const configuration& config, const node& a, const node& b) {
+  return norm_squared(config.separation(a, b)) < square(cells.range);
+}
+
 std::vector<contact> find_contacts(const system_state& state, int chain) {
   const configuration& config = state.config;
   std::vector<contact> found;
@@ -24,8 +28,7 @@ std::vector<contact> find_contacts(const system_state& state, int chain) {
       if (partner.chainid == chain ||
           std::ranges::find(found, partner.chainid, &contact::chain) != found.end())
         continue;
-      if (norm_squared(config.separation(site, partner)) < square(cells.range))
-        found.push_back({partner.chainid, charged});
+      if (in_range(cells, config, site, partner)) found.push_back({partner.chainid, charged});
     }
   }
   std::ranges::sort(found, {}, &contact::chain);
@@ -46,6 +49,16 @@ void drop_contacts(chain_contacts& contacts, int chain) {
 }
 
 }  // namespace
+
+bool touches_chain(const system_state& state, const node& probe, int chain) {
+  bool touches = false;
+  with_soft_term_of(state, probe.nodetype, [&](const cellstruct& cells, const auto& /*term*/) {
+    touches = std::ranges::any_of(state.config.chain_nodes(chain), [&](const node& partner) {
+      return cells.holds(partner) && in_range(cells, state.config, probe, partner);
+    });
+  });
+  return touches;
+}
 
 void update_neighbor_list(chain_contacts& contacts, const system_state& state) {
   contacts.polymerneighbors.assign(state.config.Nchains(), {});

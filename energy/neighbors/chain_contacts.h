@@ -15,6 +15,9 @@ struct chain_contacts {
   std::vector<std::vector<int>> polymerneighbors;
 };
 
+/// Whether `probe`, a node or a trial copy of one, puts its chain in contact with `chain`.
+bool touches_chain(const system_state& state, const node& probe, int chain);
+
 /// Builds all rows.
 void update_neighbor_list(chain_contacts& contacts, const system_state& state);
 

@@ -35,6 +35,19 @@ class cluster_attempt {
     if (metropolis(bias(), kT_, {.certain_at_one = true, .accept_equal_draw = true})) commit();
   }
 
+  /// What takes the place of the energy change in the final test, for the cluster as grown.
+  double bias() const {
+    const auto inside = [&](const node& site) { return work_.incluster[site.chainid]; };
+    const auto moved = [&](int i) { return work_.trialnodes[i]; };
+    double sum = 0;
+    for (const int chain : work_.cluster) {
+      sum += bias_of_old_contacts(chain) + bias_of_new_contacts(chain);
+      for (const int i : state_.config.chain_range(chain))
+        if (!is_empty(state_.config.nodes[i])) sum += change_with_height(state_, i, inside, moved);
+    }
+    return sum;
+  }
+
  private:
   void forget_last_attempt() {
     for (std::vector<int>* chains : {&work_.pending, &work_.cluster}) {
@@ -98,29 +111,21 @@ class cluster_attempt {
                                [&](auto link) { return !work_.incluster[link.second]; });
   }
 
-  double bias() const {
-    const auto inside = [&](const node& site) { return work_.incluster[site.chainid]; };
-    const auto moved = [&](int i) { return work_.trialnodes[i]; };
-    double sum = 0;
-    for (const int chain : work_.cluster) {
-      sum += bias_of_old_contacts(chain) + bias_of_new_contacts(chain);
-      for (const int i : state_.config.chain_range(chain))
-        if (!is_empty(state_.config.nodes[i])) sum += change_with_height(state_, i, inside, moved);
-    }
-    return sum;
-  }
-
+  /// A contact that lasts is tested by the links of both moves, even if its energy is 0.
   double bias_of_old_contacts(int chain) const {
     double sum = 0;
     for (const int other : work_.contacts.polymerneighbors[chain]) {
       if (work_.incluster[other]) continue;
       const double before = present_energy(chain, other);
-      if (before < 0) continue;
-      const double after = moved_energy(work_.trialnodes, chain, other);
-      if (before > 0 && after == 0) sum -= before;
-      if (before == 0 && after > 0) sum += after;
+      if (before > 0 && !stays_in_contact(chain, other)) sum -= before;
     }
     return sum;
+  }
+
+  bool stays_in_contact(int chain, int other) const {
+    return std::ranges::any_of(state_.config.polymers[chain], [&](const monomer& unit) {
+      return touches_chain(state_, work_.trialnodes[unit.sidechain], other);
+    });
   }
 
   double bias_of_new_contacts(int chain) const {

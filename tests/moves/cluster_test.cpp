@@ -110,6 +110,55 @@ TEST_F(Clusters, WorkFromThePresentContactsHoweverStaleTheirLists) {
   }
 }
 
+/// Chains of an amino and a phenyl monomer without a phenyl term, at the given places along x of
+/// the amino and of the phenyl. The backbones lie well out of the way.
+system_state hand_placed(const std::vector<std::pair<double, double>>& places) {
+  force_field field;
+  field.energy.phenylcutoffsquared = field.energy.cutoffsquared = square(10);
+  field.energy.phenyl.phenylfactor = 0;
+  configuration config = chains_of("1 2 " + std::to_string(places.size()) + " 2 2 1 1 1");
+  config.box_dimension = {100, 100, 100};
+  for (node& site : config.nodes) {
+    const auto [amino, ring] = places[site.chainid];
+    const double aside = site.nodetype == backbone_type ? 20 + 10 * site.chainid : 0;
+    site.r = {site.monomerid == 0 ? amino : ring, 10.0 + 40 * site.monomerid, 10 + aside};
+    site.n = z_axis;
+  }
+  return make_system_state(config, field, step);
+}
+
+/// A shift that links all contacts or none, and stops short of the final test.
+struct rehearsal : cluster_translation {
+  bool links;
+  double energy_with(int, const node&, int) const { return links ? infinity : -infinity; }
+  static bool is_rigid() { return false; }
+};
+
+TEST_F(Clusters, TheBiasCountsTheRepulsiveContactsThatAppearOrVanish) {
+  const auto repulsion = [](double r) { return coulomb_constant / (water_dielectric * r); };
+  // Chain 0, at 50, is the seed and moves by 2.
+  const struct {
+    const char* what;
+    std::vector<std::pair<double, double>> places;
+    double bias;
+    bool links = false;
+  } cases[] = {
+      {"a contact appears", {{50, 50}, {60.5, 80}}, repulsion(8.5)},
+      {"a contact vanishes", {{50, 50}, {41, 80}}, -repulsion(9)},
+      {"charges meet, the rings being in contact", {{50, 50}, {60.5, 58}}, 0},
+      {"charges part, the rings staying in contact", {{50, 50}, {41, 58}}, 0},
+      {"both other chains move along", {{50, 50}, {41, 80}, {60.5, 88}}, 0, true},
+  };
+  for (const auto& c : cases) {
+    system_state state = hand_placed(c.places);
+    cluster_workspace work(state, 50, 20);
+    cluster_attempt attempt(state, work, rehearsal{{state, work, step * x_axis}, c.links}, kT);
+    attempt.run(0);
+    EXPECT_EQ(work.cluster.size(), c.links ? c.places.size() : 1) << c.what;
+    EXPECT_NEAR(attempt.bias(), c.bias, 1e-12) << c.what;
+  }
+}
+
 double internal_energy(const system_state& state, const std::vector<int>& chains) {
   configuration part;
   part.box_dimension = state.config.box_dimension;
