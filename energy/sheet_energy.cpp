@@ -29,12 +29,35 @@ bool repeats(const configuration& config, int rows) {
   return true;
 }
 
+/// The partners that `from_cells` gives, with a watch for one that lies on the cut-off itself.
+/// Rounding decides whether such a pair counts, and need not decide alike in every row.
+struct watched_partners {
+  nodes_around around;
+  bool& on_cutoff;
+};
+
+template <class Visit>
+void for_each_partner(const watched_partners& partners, Visit visit) {
+  constexpr double margin = 1e-8;  // Å
+  nodes_around wider = partners.around;
+  const double surely_within = square(wider.distance - margin);
+  wider.distance += margin;
+  for_each_partner(wider, [&](int j, double r2) {
+    if (r2 > surely_within) [[unlikely]]
+      partners.on_cutoff = true;
+    visit(j);
+  });
+}
+
 /// A chain's own energy and half of each of its pairs. It stops at an overlap.
-double share_of_chain(const system_state& state, int chain) {
+double share_of_chain(const system_state& state, int chain, bool& on_cutoff) {
+  const auto watched = [&](const auto&... where) {
+    return watched_partners{from_cells(where...), on_cutoff};
+  };
   double pairs = 0;
   for (const int i : state.config.chain_range(chain)) {
     const node& site = state.config.nodes[i];
-    pairs += nonbonded_energy(state, i, site, from_cells, not_bonded_to(site));
+    pairs += nonbonded_energy(state, i, site, watched, not_bonded_to(site));
     if (pairs == infinity) return infinity;
   }
   return 0.5 * pairs + chain_own_energy(state.config, state.field, chain);
@@ -48,10 +71,11 @@ double periodic_sheet_energy(system_state& state, int Nleaves) {
 
   sort_into_cells(state);
   double energy = 0;
+  bool on_cutoff = false;
   for (int leaf = 0; leaf < Nleaves; ++leaf)
     for (int row = 0; row < rows_in_cell && energy != infinity; ++row)
-      energy += share_of_chain(state, leaf * rows + row);
-  return energy * rows / rows_in_cell;
+      energy += share_of_chain(state, leaf * rows + row, on_cutoff);
+  return on_cutoff ? total_energy_from_cells(state) : energy * rows / rows_in_cell;
 }
 
 }  // namespace sheetmc

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <vector>
 
 #include "core/model/configuration.h"
@@ -122,6 +123,7 @@ struct nodes_around {
   int half_shell_of = no_node;
 };
 
+/// Calls visit(j), or visit(j, squared distance) if it takes that.
 template <class Visit>
 [[gnu::flatten]] void for_each_partner(const nodes_around& around, Visit visit) {
   const cellstruct& cells = around.cells;
@@ -132,7 +134,12 @@ template <class Visit>
   const std::span<const int> next = cells.next;
   const auto visit_list = [&](int first) {
     for (int j = first; j != no_node; j = next[j])
-      if (norm_squared(box.minimum_image(nodes[j].r - position)) <= limit) visit(j);
+      if (const double r2 = norm_squared(box.minimum_image(nodes[j].r - position)); r2 <= limit) {
+        if constexpr (std::invocable<Visit, int, double>)
+          visit(j, r2);
+        else
+          visit(j);
+      }
   };
   const auto visit_cell = [&](int index) { visit_list(cells.head[index]); };
 

@@ -45,6 +45,17 @@ TEST_F(Searches, EachProgramFeedsTheNextAndReachesTheCheckValues) {
     EXPECT_TRUE(std::filesystem::exists(name)) << name;
 }
 
+TEST_F(Searches, TheEnergyIsTheSumOfItsComponentsWhenPairsLieOnTheCutOff) {
+  // Two rows apart; and two rows and four monomers apart.
+  for (const char* options : {" -cutoff 9", " -cutoff 15 -monomerspacing 3"}) {
+    succeed("monolayersearch -cycles 20 -base ." + chains(12) + options);
+    const auto totals = table_in("c20.best.config"), parts = table_in("c20.best.energy");
+    for (std::size_t k = 0; k < totals.size(); ++k)
+      EXPECT_NEAR(12 * 16 * std::reduce(&parts.at(k)[1], &parts[k][19]), totals[k][1], 1e-4)
+          << options;
+  }
+}
+
 TEST_F(Searches, OptionsDecideWhichSpacingsMove) {
   const std::string mono = "monolayersearch" + chains(12);
   const std::string bi =
