@@ -92,8 +92,8 @@ void count_monomer(chemistry_counts& counts, int type, bool partner, int copies)
 void add_kind(chemistry& result, int copies, const std::vector<block>& blocks, bool terminal) {
   std::int64_t length = 0;
   for (const block& part : blocks) length += part.length;
-  if (length == 0 && copies > 0) refuse("describes a chain without monomers");
   if (terminal) ++length;
+  if (length == 0 && copies > 0) refuse("describes a chain without monomers");
   if (length > max_nodes / 2 || result.Nmonomers + copies * length > max_nodes / 2)
     refuse("describes too many monomers");
 
@@ -123,6 +123,7 @@ chemistry parse_chemistry(const word_slots& slots, int terminuscode) {
     add_kind(result, copies, read_blocks(code, words), terminuscode == 1);
   }
   if (result.Nchains == 0) refuse("describes no chains");
+  if (result.counts.Ncounted == 0) refuse("describes only terminal monomers");
   result.counts.Ntypes = words.Ntypes();
   return result;
 }

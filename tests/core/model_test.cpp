@@ -26,6 +26,7 @@ TEST(Chemistry, ExpandsEveryCodeAndCountsIt) {
        {20, 60, 40, 4, {40, 20, 12, 8}}},
       {"2 2 3 1 1 5 2 1 2 2 2 3 2", 0, {2, 2, 3, 3}, 4, 19, {19, 19, 19, 4, {19, 15, 2, 2}}},
       {"1 0 2 2 0 1 7", 0, {1, 0}, 2, 4, {2, 6, 4, 8, {6, 2}}},
+      {"2 0 2 8 1 2 3 2 3 0", 1, {-1}, 5, 21, {8, 24, 16, 4, {16, 8, 4, 4}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.words);
@@ -44,7 +45,7 @@ TEST(Chemistry, RefusesWhatCannotBeBuilt) {
       {"", "-chemistry describes no chains"},
       {"1 0 0 4 1 2 3", "no chains"},
       {"1 3 1", "unknown chain code 3"},
-      {"1 2 1 0", "without monomers"},
+      {"1 2 1 0", "only terminal monomers"},
       {"1 0 70000 70000 1 2 3", "too many"},
       {"1 0 4294967297 4 1 2 3", "too many"},
       {"1 2 1 10 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1", "more than 20 words"},
@@ -52,6 +53,7 @@ TEST(Chemistry, RefusesWhatCannotBeBuilt) {
   };
   for (const auto& c : cases)
     EXPECT_THAT(failure_of([&] { chemistry_of(c.first, 1); }), HasSubstr(c.second));
+  EXPECT_THAT(failure_of([] { chemistry_of("2 2 1 1 1 4 2 1 0"); }), HasSubstr("without monomers"));
 }
 
 TEST(Chemistry, NodesLieChainAfterChain) {

@@ -42,6 +42,7 @@ TEST_F(Simulation, EveryStartRuns) {
     bool sound = true;
   } starts[] = {
       {"-ictype 1 -density 17e-6" + chains(8), 8, 0, 27, 200},
+      {"-ictype 1 -density 21e-6 -chemistry 2 0 2 8 1 2 3 2 3 0 -terminuscode 1", 5, 0, 27, 100},
       {"-ictype 2 -interface 1 -vacuumthickness 20" + chains(12) + monolayer_file, 12, 1, 27, 0},
       {"-ictype 3 -interface 1 -xchains 2" + chains(48) + bilayer_file, 48, 1, 31, 0},
       {"-ictype 4 -inputfile chain -Nchains 5 -molarity 0.00006642156", 5, 0, 27, 500},
