@@ -108,12 +108,14 @@ TEST_F(Scattering, EveryVariantEqualsTheDirectSum) {
   for (const node& site : frame.nodes) nodes.push_back({site.r, site.nodetype, site.leafid});
 
   const pattern_shape shape = {Natom_types, 2};
-  space_patterns given(shape, 1, 0.6), allatom(shape, 2, 0), coarse(shape, 2, 0);
+  space_patterns given(shape, 1, 0.6), unsized(shape, 1, 0), allatom(shape, 2, 0),
+      coarse(shape, 2, 0);
   ring_patterns rings(shape, 2, 0);
   stack_pattern stack(shape, 3, 4 * pi);
   sheet_patterns sheet(shape, {1, 2, 3}, {0, 0, 0.1});
   for (int twice = 0; twice < 2; ++twice) {
     poormansxrd_fromposition_bin_leaves(given, atoms, box);
+    poormansxrd_fromposition_bin_leaves(unsized, atoms, box);
     poormansxrd_fromcoord_bin_leafid_allatom(allatom, frame);
     poormansxrd_fromcoord_bin_leafid(coarse, frame);
     poormansxrd_fromcoord_bin_leafid_allatom_no3d(rings, frame);
@@ -153,6 +155,7 @@ TEST_F(Scattering, EveryVariantEqualsTheDirectSum) {
 
   const expected_file files[] = {
       {with(output_3d_xrd_leaves, given), atoms, 18, 3, bin(0.6, steps, space)},
+      {with(output_3d_xrd_leaves, unsized), atoms, 18, 3, bin(0.25, lattice, space)},
       {with(output_2d_xrd_from3d_z0_leaves, given), atoms, 9, 2, bin(0.6, flat, plane)},
       {with(output_1d_xrd_from2d_z0_leaves, given), atoms, 2, 1, bin(0.6, flat, magnitude)},
       {with(output_1d_xrd_leaves, given.weighted), atoms, 2, 1, bin(0.6, steps, magnitude), false,
@@ -177,6 +180,11 @@ TEST_F(Scattering, EveryVariantEqualsTheDirectSum) {
   frame.box_dimension.z = 30;
   EXPECT_EQ(failure_of([&] { poormansxrd_fromcoord_bin_leafid(coarse, frame); }),
             "trying to use resolution-limited xrd, but box is not cubic\n");
+  space_patterns negative(shape, 1, -1);
+  EXPECT_EQ(failure_of([&] { poormansxrd_fromposition_bin_leaves(negative, atoms, box); }),
+            "-1 is not a bin width\n");
+  negative.weighted.add({std::nan("")}, numbers(shape.row_size()));
+  EXPECT_THAT(negative.weighted.counts, ElementsAre(0, 0));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void binned_pattern::add(std::initializer_list<double> coordinates, std::span<co
   auto range = ranges.begin();
   for (const double q : coordinates) {
     const double bin = std::floor(q / width + 0.5);
-    if (bin < range->first || bin >= range->past) return;
+    if (!(bin >= range->first && bin < range->past)) return;  // NaN has no bin either
     index = index * range->size() + (static_cast<int>(bin) - range->first);
     ++range;
   }

@@ -9,6 +9,7 @@ namespace {
 using std::numbers::pi;
 
 double bin_width(double qspace, const double_triple& box) {
+  if (!std::isfinite(qspace) || qspace < 0) my_exit(formatted("%g is not a bin width", qspace));
   if (qspace != 0) return qspace;
   if (box.x != box.y || box.x != box.z)
     my_exit("trying to use resolution-limited xrd, but box is not cubic");
@@ -59,13 +60,17 @@ void add_planes(space_patterns& patterns, std::span<const atom> atoms, const lat
                        });
 }
 
-void add_whole_lattice(space_patterns& patterns, std::span<const atom> atoms,
-                       const double_triple& box) {
+double set_bin_width(space_patterns& patterns, const double_triple& box) {
   const double width = bin_width(patterns.qspace, box);
   for (binned_pattern* binned :
        {&patterns.by_components, &patterns.by_cylinder, &patterns.by_magnitude, &patterns.weighted})
     binned->width = width;
-  const lattice_reach lattice(box, patterns.last_bin, width);
+  return width;
+}
+
+void add_whole_lattice(space_patterns& patterns, std::span<const atom> atoms,
+                       const double_triple& box) {
+  const lattice_reach lattice(box, patterns.last_bin, set_bin_width(patterns, box));
   add_planes(patterns, atoms, lattice, {-lattice.n.z, lattice.n.z + 1}, lattice.dq.z);
 }
 
@@ -99,8 +104,8 @@ stack_pattern::stack_pattern(pattern_shape shape, int n, double period)
 
 void poormansxrd_fromposition_bin_leaves(space_patterns& patterns, std::span<const atom> atoms,
                                          const double_triple& box) {
-  add_planes(patterns, atoms, {box, patterns.last_bin, patterns.qspace}, {0, patterns.last_bin + 1},
-             patterns.qspace);
+  const double width = set_bin_width(patterns, box);
+  add_planes(patterns, atoms, {box, patterns.last_bin, width}, {0, patterns.last_bin + 1}, width);
 }
 
 void poormansxrd_fromcoord_bin_leafid_allatom(space_patterns& patterns,

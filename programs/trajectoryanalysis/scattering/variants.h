@@ -12,7 +12,7 @@
 namespace sheetmc {
 
 /// Patterns of wave vectors in space, in bins 0 to n of each coordinate (-n to n of qx and qy).
-/// `binwidth` 0 asks for the spacing of the lattice, where a routine allows that.
+/// `binwidth` 0 asks for the spacing of the lattice, and ends the run unless the box is a cube.
 struct space_patterns {
   space_patterns(pattern_shape shape, int n, double binwidth);
 
@@ -31,8 +31,7 @@ struct space_patterns {
 void poormansxrd_fromposition_bin_leaves(space_patterns& patterns, std::span<const atom> atoms,
                                          const double_triple& box);
 
-// On the whole lattice of the box. A bin width of 0 is 2π/L and ends the run unless the box is a
-// cube.
+// On the whole lattice of the box.
 
 /// The reconstructed atoms.
 void poormansxrd_fromcoord_bin_leafid_allatom(space_patterns& patterns, const configuration& frame);
