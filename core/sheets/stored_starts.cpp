@@ -54,7 +54,7 @@ double gather_bilayers(configuration& stored) {
     node& site = stored.nodes[i];
     if (is_empty(site)) continue;
     const double above = minimum_image(centres[bilayer_of(site)] - middle, boxheight) + offsets[i];
-    site.r.z = middle + above;
+    site.r.z -= boxheight * periods_in(site.r.z - (middle + above), boxheight);
     half_thickness = std::max(half_thickness, std::abs(above));
   }
   return half_thickness;
