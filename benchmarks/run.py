@@ -22,6 +22,7 @@ BUILD = Path(sys.argv[1]).resolve()
 TINY = "--tiny" in sys.argv
 COUNTS = "--no-counts" not in sys.argv
 NODES_IN_CHAIN = 58
+CLOCK = "./clock.so"  # a link in the scratch directory, since LD_PRELOAD splits a path at spaces
 
 
 def size(full, tiny):
@@ -38,7 +39,7 @@ def run(command, wrapper=()):
     start = time.perf_counter()
     process = subprocess.Popen(
         [*wrapper, BUILD / "bin" / program, *options],
-        env={**os.environ, "LD_PRELOAD": str(BUILD / "libfixed_clock.so")},
+        env={**os.environ, "LD_PRELOAD": CLOCK},
         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     output = process.stdout.read()
     _, status, usage = os.wait4(process.pid, 0)
@@ -49,7 +50,8 @@ def run(command, wrapper=()):
 
 def run_aside(command, wrapper=()):
     """As run, with the output files thrown away."""
-    with tempfile.TemporaryDirectory(dir=".") as aside:
+    with tempfile.TemporaryDirectory(dir=".") as path:
+        aside = Path(path).name
         return run(f"{command} -base {aside} -outputfile {aside}/scan", wrapper)
 
 
@@ -163,6 +165,7 @@ def size_rows(from_bilayer):
 def main():
     with tempfile.TemporaryDirectory(dir=BUILD) as scratch:
         os.chdir(scratch)
+        os.symlink((BUILD / "libfixed_clock.so").resolve(strict=True), CLOCK)
         from_bilayer, workloads = prepare()
         rows = [("workload", "instructions", "time or memory", "goal"),
                 *step_rows(workloads), *scattering_rows(), *size_rows(from_bilayer)]

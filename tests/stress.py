@@ -24,20 +24,21 @@ NOT_NUMERIC = {"-base", "-directory", "-inputfile", "-outputfile", "-trajectoryf
 # Sound requests for more work than anyone would wait for.
 MERELY_LONG = {(option, "2147483647") for option in ("-cycles", "-lastx", "-lasty", "-lastz")}
 
-MONOLAYER = f"-inputfile {ROOT}/tests/data/monolayer.config"
-BILAYER = f"-inputfile {ROOT}/tests/data/bilayer.config"
+MONOLAYER = "-inputfile ../data/monolayer.config"
+BILAYER = "-inputfile ../data/bilayer.config"
 CHAINS = "-chemistry 1 0 24 16 1 2 3 -terminuscode 1"
 EVERY_CYCLE = "-calccycle 1 -calcsperoutput 1 -moviecycle 1"
 SIMULATE = (f"mcsimulation {CHAINS} {EVERY_CYCLE} -cycles 2 -aspectfreq 2 -pulling 1 "
             "-wholepolymertranslatefreq 0.3 -wholepolymerrotatefreq 0.3 -wholebilayertranslatefreq 1")
+ANALYSE = ("trajectoryanalysis -trajectoryfile ../sheet/trajectory -directory . -Nchains 24 "
+           "-chainlength 16 -terminuscode 1 -mincycle 0 -maxq 0.3 -doallatomxyz 1")
 COMMANDS = [
     f"monolayersearch {CHAINS} -cycles 20",
     f"monolayersearch {CHAINS} -cycles 20 {MONOLAYER}",
     f"bilayersearch {CHAINS} -cycles 20 -leafspacing 15 {MONOLAYER}",
     f"leafoffsetscan {CHAINS} {MONOLAYER} -outputfile scan -firstz 14 -lastz 14.5 -zspace 0.5 "
     "-xspace 2 -yspace 2",
-    "trajectoryanalysis -trajectoryfile ../sheet/trajectory -directory . -Nchains 24 -chainlength 16 "
-    "-terminuscode 1 -mincycle 0 -maxq 0.3 -doallatomxyz 1",
+    ANALYSE,
     f"{SIMULATE} -inputfile ../sheet/coord -shiftbilayergapfreq 1 -pressuretype 7",
     f"{SIMULATE} -ictype 1 -density 1e-4 -dovmmc 1",
     f"{SIMULATE} -ictype 2 -interface 1 {MONOLAYER} -pressuretype 6",
@@ -112,6 +113,9 @@ def kills(count=100):
         after = start(f"{resume} -cycles 1", "sheet")
         output = after.communicate()[0]
         yield "continued after a kill" if was_running and after.returncode == 0 else "lost", output
+    analysis = start(f"{ANALYSE} -doallatomxyz 0 -dobackbone 0", "sheet")
+    output = analysis.communicate()[0]
+    yield "ran" if analysis.returncode == 0 else "trajectory damaged by the kills", output
 
 
 def full_disk():
@@ -130,6 +134,7 @@ def full_disk():
 def main():
     with tempfile.TemporaryDirectory() as scratch:
         os.chdir(scratch)
+        os.symlink(ROOT / "tests" / "data", "data")  # commands are split at spaces
         for name, options in ("sheet", f"-ictype 3 {BILAYER}"), \
                 ("chain", "-ictype 1 -density 1e-4 -chemistry 1 0 1 16 1 2 3"):
             os.mkdir(name)

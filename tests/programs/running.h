@@ -11,8 +11,16 @@
 
 namespace sheetmc {
 
-inline const std::string monolayer_file = " -inputfile " TEST_DATA "/monolayer.config";
-inline const std::string bilayer_file = " -inputfile " TEST_DATA "/bilayer.config";
+/// A path as one word of the shell.
+inline std::string shell_word(std::string_view path) {
+  std::string word = "'";
+  for (const char c : path) word += c == '\'' ? "'\\''" : std::string(1, c);
+  return word + '\'';
+}
+
+inline const std::string monolayer_file =
+    " -inputfile " + shell_word(TEST_DATA "/monolayer.config");
+inline const std::string bilayer_file = " -inputfile " + shell_word(TEST_DATA "/bilayer.config");
 
 /// The chemistry that the templates of tests/data were made for.
 inline std::string chains(int count) {
@@ -24,19 +32,22 @@ struct outcome {
   std::string output;
 };
 
-/// `clock` holds settings of fixed_clock.cpp; without any the time stands still at 1.
-inline outcome run(const std::string& command, const std::string& clock = "") {
+/// `prefix` is for the shell: limits, or settings of fixed_clock.cpp, without which the time stands
+/// still at 1. A program that runs away is killed at two minutes of processor time or a file of
+/// 32 MB. The clock is handed over as an open file, since LD_PRELOAD splits a path at spaces.
+inline outcome run(const std::string& command, const std::string& prefix = "") {
   const std::string line =
-      clock + " ASAN_OPTIONS=verify_asan_link_order=0:exitcode=99:allocator_may_return_null=1" +
-      " UBSAN_OPTIONS=exitcode=99 LD_PRELOAD='" FIXED_CLOCK "' '" PROGRAMS "'/" + command +
-      " >.output 2>&1";
+      "ulimit -c 0; ulimit -t 120; ulimit -f 65536; " + prefix +
+      " ASAN_OPTIONS=verify_asan_link_order=0:exitcode=99:allocator_may_return_null=1" +
+      " UBSAN_OPTIONS=exitcode=99 LD_PRELOAD=/dev/fd/9 " + shell_word(PROGRAMS) + '/' + command +
+      " >.output 2>&1 9<" + shell_word(FIXED_CLOCK);
   const int status = std::system(line.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(".output")};
 }
 
 /// What the program prints; it must succeed.
-inline std::string succeed(const std::string& command, const std::string& clock = "") {
-  const outcome result = run(command, clock);
+inline std::string succeed(const std::string& command, const std::string& prefix = "") {
+  const outcome result = run(command, prefix);
   EXPECT_EQ(result.status, 0) << command << '\n' << result.output;
   return result.output;
 }
