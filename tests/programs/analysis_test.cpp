@@ -62,6 +62,83 @@ TEST_F(Analysis, ReadsWhatTheSimulationWrote) {
   EXPECT_EQ(table_in("xrd.allatom.30-30.transverse.total").at(9)[0], 0.5655);
 }
 
+/// Four frames, at cycles 0 to 30, of two bilayers in a box that changes. Each goes into a file
+/// named by its cycle as well.
+void simulate_small_stack() {
+  const std::string simulate =
+      "mcsimulation -base . -cutoff 8 -phenylinteractioncode 0 -calccycle 1 -moviecycle 10";
+  succeed(simulate + " -ictype 3 -cycles 0 -chemistry 1 0 16 8 1 2 3 -terminuscode 1" +
+          bilayer_file);
+  succeed(simulate + " -ictype 7 -inputfile coord -cycles 30 -aspectfreq 3 -shiftbilayergapfreq 1");
+  const std::string frames = read_file("trajectory");
+  for (std::size_t cycle = 0, first = 0; first < frames.size(); cycle += 10) {
+    const std::size_t past = frames.find("\n\n", first) + 2;
+    put_file(std::to_string(cycle), frames.substr(first, past - first));
+    first = past;
+  }
+}
+const std::string of_stack =
+    analyse + " -Nchains 32 -chainlength 8 -terminuscode 1 -rtop 6 -maxq 0.45";
+
+TEST_F(Analysis, TablesAreTheMeanOfTheSelectedFrames) {
+  simulate_small_stack();
+  for (const char* frame : {"20", "30"}) succeed(of_stack + " -trajectoryfile " + frame);
+  const struct {
+    const char *kind, *suffix;
+    std::size_t Nlabels;
+  } tables[] = {{"histo", "normr", 1},
+                {"sidehisto", "rperp", 1},
+                {"gr", "sameleaf.3dnorm", 1},
+                {"xrd.allatom", "transverse.total", 1},
+                {"xrd.allatom", "faceon.total", 2}};
+  for (const char* selection : {" -nframes 2", " -nframes 4 -mincycle 11"}) {
+    succeed(of_stack + selection);
+    for (const auto& t : tables) {
+      SCOPED_TRACE(t.suffix + std::string(selection));
+      const auto of = [&](const char* cycles) {
+        return table_in(formatted("%s.%s.%s", t.kind, cycles, t.suffix));
+      };
+      const auto both = of("20-30"), first = of("20-20"), second = of("30-30");
+      ASSERT_NE(first, second);
+      // The pair distributions end with the box. Wave vectors follow it, and are labelled by its
+      // mean.
+      for (std::size_t i = 0; i < std::min(first.size(), second.size()) * 9 / 10; ++i)
+        for (std::size_t k = 0; k < first[i].size(); ++k) {
+          const double a = first[i][k], b = second[i][k];
+          ASSERT_NEAR(both.at(i).at(k), (a + b) / 2,
+                      k < t.Nlabels ? 1.1e-4 : 1e-7 * (std::abs(a) + std::abs(b)) + 1e-9)
+              << i << ' ' << k;
+        }
+    }
+  }
+}
+
+TEST_F(Analysis, AStackHasThreeClassesOfLeavesAndItsTablesAreWeighted) {
+  simulate_small_stack();
+  succeed(of_stack + " -nframes 2");
+  const std::string stem = "xrd.allatom.20-30.transverse.";
+  // At q = 0 the four leaves are alike: 4 ordered pairs of a leaf, 4 of a bilayer, and 8 others.
+  const numbers forward = table_in(stem + "total").at(0);
+  EXPECT_THAT(forward, Pointwise(DoubleNear(1e-7 * forward.at(1)),
+                                 {0., forward[1], forward[1], 2 * forward[1]}));
+
+  const numbers raw = table_in(stem + "raw").at(3);
+  const std::pair<const char*, std::map<char, double>> probes[] = {
+      {"weighted", {{'H', 1}, {'C', 6}, {'N', 7}, {'O', 8}}},
+      {"neutron.weighted", {{'H', 82.02}, {'C', 5.551}, {'N', 11.51}, {'O', 4.232}}}};
+  constexpr std::string_view elements = "NCOHCHCHCHCHNHCHCO";
+  for (const auto& [suffix, weight] : probes) {
+    const numbers weighted = table_in(stem + suffix).at(3);
+    std::size_t k = 1;
+    for (std::size_t t1 = 0; t1 < elements.size(); ++t1)
+      for (const char second : elements.substr(t1))
+        for (int leaves = 0; leaves < 3; ++leaves, ++k)
+          ASSERT_NEAR(weighted.at(k) / raw.at(k) / weight.at(elements[t1]), weight.at(second),
+                      1e-4);
+  }
+  EXPECT_THAT(peaks_in("chargedhisto.20-30", 1), testing::Not(testing::IsEmpty()));
+}
+
 /// Four chains of one monomer: two stacked phenyls in the first half, and in the second an amino
 /// and a carboxyl that point at each other across a face.
 const std::string monomers =
@@ -94,6 +171,11 @@ TEST_F(Analysis, PairAndSideChainTablesOfAHandMadeFrame) {
       << "the other lies below the range";
   EXPECT_THAT(peaks_in("sidehisto.7-7.ndotn", 2), are({0.99, 50}));
   EXPECT_THAT(peaks_in("histo.7-7.normr", 1), are({}));
+
+  put_file("trajectory", replaced(monomers, "7 box", "4294967296 box"));
+  succeed(of_monomers + " -mincycle 4294967296 -chargedthreshold 5.1");
+  EXPECT_THAT(peaks_in("chargedhisto.4294967296-4294967296", 1), are({-0.975, 40}));
+  EXPECT_THAT(peaks_in("chargedouterhisto.4294967296-4294967296", 1), are({}));
 }
 
 TEST_F(Analysis, BackboneTablesOfOneChainInTheOlderFormat) {
@@ -169,6 +251,7 @@ TEST_F(Analysis, AFileThatDoesNotFitAndBadOptionsAreRefused) {
       {"17.03", "nan", ":14: expected a coordinate"},
       {"0 2 0 0", "-1 2 0 0", ":15: expected a leaf number"},
       {"0 2 0 0", "1 2 0 0", ":15: the node's type or leaf"},
+      {"0 2 0 2", "0 2 1 2", ":16: expected the monomer's number"},
       {"0 3 0 3", "0 3 0 0", "\nsidechain nodetype=0!\n"},
       {"40 40 40", "40 0 40", ":19: the box edges"},
       {"40\n\n", "40\nx\n", ":20: expected nothing more"},

@@ -34,10 +34,10 @@ struct outcome {
 
 /// `prefix` is for the shell: limits, or settings of fixed_clock.cpp, without which the time stands
 /// still at 1. A program that runs away is killed at two minutes of processor time or a file of
-/// 32 MB. The clock is handed over as an open file, since LD_PRELOAD splits a path at spaces.
+/// 128 MB. The clock is handed over as an open file, since LD_PRELOAD splits a path at spaces.
 inline outcome run(const std::string& command, const std::string& prefix = "") {
   const std::string line =
-      "ulimit -c 0; ulimit -t 120; ulimit -f 65536; " + prefix +
+      "ulimit -c 0; ulimit -t 120; ulimit -f 262144; " + prefix +
       " ASAN_OPTIONS=verify_asan_link_order=0:exitcode=99:allocator_may_return_null=1" +
       " UBSAN_OPTIONS=exitcode=99 LD_PRELOAD=/dev/fd/9 " + shell_word(PROGRAMS) + '/' + command +
       " >.output 2>&1 9<" + shell_word(FIXED_CLOCK);

@@ -45,6 +45,24 @@ TEST_F(Searches, EachProgramFeedsTheNextAndReachesTheCheckValues) {
     EXPECT_TRUE(std::filesystem::exists(name)) << name;
 }
 
+// From the same calculation: the index and the energy of the last best.
+TEST_F(Searches, OptionsReachThePhysics) {
+  const std::pair<std::string, numbers> runs[] = {
+      {"monolayersearch -extrainterchainspacing 0.3 -fixedoffset 1 -temperature 450" + chains(12),
+       {274, -10020.23401874}},
+      {"bilayersearch -leafsymmetry -1 -leafxoffsetfrac 0.5 -leafyoffsetfrac 0 -leafspacing 16 "
+       "-mctype 2" +
+           chains(24),
+       {293, -900.69088216}},
+  };
+  for (const auto& [command, best] : runs) {
+    succeed(command + monolayer_file + " -cycles 300 -base .");
+    const auto rows = table_in("c300.best.config");
+    ASSERT_EQ(rows.size(), 40U) << command;
+    EXPECT_THAT(std::span(rows.back()).first(2), Pointwise(DoubleNear(1e-6), best));
+  }
+}
+
 TEST_F(Searches, TheEnergyIsTheSumOfItsComponentsWhenPairsLieOnTheCutOff) {
   // Two rows apart; and two rows and four monomers apart.
   for (const char* options : {" -cutoff 9", " -cutoff 15 -monomerspacing 3"}) {
@@ -120,6 +138,8 @@ TEST_F(Searches, BadInputIsRefusedBeforeAnyFileIsTouched) {
     succeed(program + options);
     expect_refusals(program + options, common);
   }
+  for (const std::string search : {"monolayersearch", "bilayersearch"})
+    expect_refusals(search + options, {{"-cycles 3000000000 -base absent", "absent/c3000000000."}});
   expect_refusals("leafoffsetscan" + options, {{"-zspace 0", "-zspace must be positive"},
                                                {"-yspace 1e-17", "-yspace is too small"},
                                                {"-outputfile /dev/full", "No space left"},

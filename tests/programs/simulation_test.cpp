@@ -29,6 +29,76 @@ TEST_F(Simulation, ReachesTheCheckValues) {
               Pointwise(DoubleNear(1e-6), {100., 0.92935530, 0.91495677, -0.50895356}));
 }
 
+// From the same calculation. "coord" is the restart file of the run before.
+TEST_F(Simulation, OptionsReachThePhysics) {
+  const struct {
+    std::string options;
+    double_triple box;
+    numbers line;
+  } runs[] = {
+      {"-ictype 3" + chains(32) + bilayer_file +
+           " -temperature 350 -bondedfactor 1.2 -biasaminotrans 0 -backboneradius 1.9"
+           " -phenylfactor 1.1 -phenylsigma 6.1 -chargedfactor 0.7 -cutoff 13 -aminoshift 0.5"
+           " -carboxylshift 0.3 -maxtranslate 0.3 -maxrotate 0.4 -translatefreq 0.4 -aspectfreq 3"
+           " -maxlogaspect 0.002 -pressuretype 6 -surfacepressure 0.3 -ypressure -0.2"
+           " -wholepolymertranslatefreq 1",
+       {57.07174419, 59.33552698, 99.91506576},
+       {30, 1.18445357, 1.61256367, -0.30228731}},
+      {"-ictype 7 -inputfile coord -backboneradius 1.9 -replicates 3 -stackx 2 -stackz 38"
+       " -wholebilayertranslatefreq 2 -shiftbilayergapfreq 2 -normalforceperunitarea 0.002",
+       {57.07174419, 59.33552698, 110.79963130},
+       {30, 1.06047606, 1.27508834, -0.05565157}},
+      {"-ictype 2 -interface 1" + chains(16) + monolayer_file +
+           " -boxheight 80 -vacuumthickness 30 -backbonesurfaceenergy 1 -phenylsurfaceenergy 5"
+           " -carboxylsurfaceenergy 3 -phenylinterfacewidth 2.5",
+       {56.90110639, 59.78506240, 80},
+       {30, 0.79522718, 0.69365450, -0.28311100}},
+      {"-inputfile coord -glycinebackbone 1 -phenylinteractioncode 0",
+       {56.90110639, 59.78506240, 80},
+       {60, 0.88728904, 1.00259200, -0.19902858}},
+  };
+  for (const auto& expected : runs) {
+    SCOPED_TRACE(expected.options);
+    succeed(simulate + " -cycles 30 -calccycle 10 -calcsperoutput 3 " + expected.options);
+    EXPECT_THAT(restart().config.box_dimension, is_at(expected.box, 1e-6));
+    const auto series = table_in("timeseries");
+    ASSERT_FALSE(series.empty());
+    EXPECT_THAT(std::span(series.back()).first(4), Pointwise(DoubleNear(1e-6), expected.line));
+  }
+}
+
+TEST_F(Simulation, ClustersTurnEitherWayAndLeaveTheirPlaneOnlyInBulk) {
+  // No other move changes anything. The result is the first bond in every frame of the movie.
+  const auto first_bonds = [](const std::string& options) {
+    succeed(one_chain + every_cycle +
+            " -chemistry 1 0 1 4 1 2 3 -density 1e-5 -cycles 20 -dovmmc 1" +
+            " -translatefreq 0 -maxrotate 0 -aspectfreq 0 -maxrotatevmmc 0.1 " + options);
+    const auto lines = lines_of("trajectory");
+    const auto position = [&](std::size_t line) {
+      const numbers row = numbers_in(lines.at(line));
+      return double_triple{row[4], row[5], row[6]};
+    };
+    std::vector<std::pair<double_triple, double_triple>> bonds;
+    for (std::size_t k = 0; k < lines.size(); k += 12)
+      bonds.emplace_back(position(k), position(k + 2) - position(k));
+    return bonds;
+  };
+  for (const bool bulk : {true, false}) {
+    const std::string start = bulk ? "" : " -ictype 6 -interface 1";
+    const auto turned = first_bonds("-wholepolymerrotatefreq 1" + start);
+    numbers turns;
+    for (std::size_t k = 1; k < turned.size(); ++k)
+      turns.push_back(cross_product(turned[k - 1].second, turned[k].second).z);
+    EXPECT_THAT(turns, testing::AllOf(testing::Contains(testing::Gt(0.1)),
+                                      testing::Contains(testing::Lt(-0.1))));
+
+    const auto shifted = first_bonds("-wholepolymertranslatefreq 1" + start);
+    EXPECT_NE(shifted.back().first.x, shifted[0].first.x);
+    for (const auto* bonds : {&turned, &shifted})
+      EXPECT_EQ(bonds->back().first.z != bonds->front().first.z, bulk);
+  }
+}
+
 TEST_F(Simulation, EveryStartRuns) {
   succeed(one_chain + " -cycles 3");
   std::filesystem::rename("coord", "chain");
@@ -88,11 +158,50 @@ TEST_F(Simulation, AContinuedRunAppendsAndAveragesOnlyItsOwnSamples) {
   EXPECT_EQ(restart().record.counters, (run_counters{12, 1, 50}));
   EXPECT_EQ(lines_of("trajectory").size(), 36U);
   put_file("coord", replaced(read_file("coord"), "\n12 1 50\n", "\n4294967294 1 50\n"));
-  succeed(resume + " -cycles 2");
-  EXPECT_THAT(lines_of("timeseries").back(), StartsWith("4294967296\t"));
+  succeed(resume + " -cycles 2 -pulling 1");
+  for (const char* name : {"timeseries", "pull", "com", "coord"})
+    EXPECT_EQ(table_in(name).back().at(0), 4294967296) << name;
+  EXPECT_THAT(lines_of("trajectory").end()[-2], StartsWith("4294967296 box "));
   succeed(resume + " -cycles 0 -reset 1");
   EXPECT_EQ(restart().record.counters, (run_counters{0, 1, 0}));
   EXPECT_EQ(read_file("timeseries"), "");
+}
+
+TEST_F(Simulation, AContinuedRunAppendsToEveryFileAndANewRunReplacesThemAll) {
+  const std::string options = every_cycle + " -pulling 1 -cycles 2";
+  succeed(one_chain + options);
+  const auto first = files_here();
+  ASSERT_EQ(first.size(), 9U);
+  succeed(simulate + options + " -inputfile coord");
+  for (const auto& [name, text] : files_here())
+    EXPECT_EQ(text.starts_with(first.at(name)) && text != first.at(name), name != "coord") << name;
+  for (const char* script : {"vmd.cg.source", "vmd.allatom.source"})
+    EXPECT_THAT(read_file(script), EndsWith("-first 4 -last 4\n"));
+
+  succeed(one_chain + options);
+  for (const auto& [name, text] : files_here()) EXPECT_TRUE(text == first.at(name)) << name;
+}
+
+TEST_F(Simulation, TheInputFlagReadsTheOlderRestartFile) {
+  succeed(sheet + " -cycles 1");
+  const restart stored;
+  std::string older;  // without the leaves and the elapsed time
+  const auto lines = lines_of("coord");
+  for (std::size_t k = 0; k < lines.size(); ++k)
+    older += lines[k].substr(0, k < 3 + 24 ? std::string::npos : lines[k].rfind(' ')) + '\n';
+  put_file("older", older);
+  succeed(simulate + " -inputfile older -inputflag 1 -cycles 0");
+  EXPECT_EQ(restart().config.nodes, stored.config.nodes);
+}
+
+TEST_F(Simulation, TheRestartFileSurvivesAFailedWrite) {
+  succeed(sheet + " -cycles 1");
+  const auto before = files_here();
+  const outcome result =
+      run(simulate + " -inputfile coord -cycles 1", "trap '' XFSZ; ulimit -f 8;");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_THAT(result.output, StartsWith("cannot write ./coord"));
+  EXPECT_TRUE(files_here() == before);
 }
 
 TEST_F(Simulation, AContinuedRunFirstCutsOffWhatAKillLeftUnfinished) {
@@ -113,11 +222,13 @@ TEST_F(Simulation, AContinuedRunFirstCutsOffWhatAKillLeftUnfinished) {
 }
 
 TEST_F(Simulation, TheWallClockLimitEndsARunAtAFrame) {
-  EXPECT_THAT(succeed(one_chain + every_cycle + " -pulling 1 -cycles 5000000000 -maxhours 1",
-                      "CLOCK_TICK=600"),
-              EndsWith("\naborting (time)\n"));
-  EXPECT_EQ(restart().record.counters, (run_counters{4, 5, 4200}));
-  EXPECT_THAT(lines_of("pull").back(), StartsWith("4\t"));
+  for (const char* cycles : {"3000000000", "5000000000"}) {
+    EXPECT_THAT(succeed(one_chain + every_cycle + " -pulling 1 -maxhours 1 -cycles " + cycles,
+                        "CLOCK_TICK=600"),
+                EndsWith("\naborting (time)\n"));
+    EXPECT_EQ(restart().record.counters, (run_counters{4, 5, 4200}));
+    EXPECT_THAT(lines_of("pull").back(), StartsWith("4\t"));
+  }
 }
 
 TEST_F(Simulation, FramesReseedOnlyWhenTheClockHasMoved) {
@@ -142,6 +253,7 @@ TEST_F(Simulation, BadInputIsRefusedBeforeAnyFileIsTouched) {
   succeed(sheet + every_cycle + " -cycles 1");
   put_file("coincident", replaced(read_file("coord"), lines_of("coord")[29].substr(0, 36),
                                   lines_of("coord")[27].substr(0, 36)));
+  put_file("typeless", replaced(read_file("coord"), " 2 0 0 0 0\n", " 0 0 0 0 0\n"));
   expect_refusals(
       sheet + " -cycles 1",
       {{"-pressuretype 8", "-pressuretype must be at most 7"},
@@ -163,6 +275,7 @@ TEST_F(Simulation, BadInputIsRefusedBeforeAnyFileIsTouched) {
        {"-dovmmc 1 -maxneighbors 2", "max_neighbors not big enough\n"},
        {chains(8), "code not written for small cellsperside (5 x 1 x 8)"},
        {"-chemistry 1 0 24 16 1 2 5", "haven't written output_xyz_cg for other nodetypes\n"},
+       {"-ictype 0 -inputfile typeless", "haven't written output_xyz_cg for other nodetypes\n"},
        {"-ictype 0 -inputfile coincident", "is not a number"},
        {"-ictype 0 -inputfile coord -cycles 99999999 -base absent", "cannot write absent/"}});
 }
