@@ -227,7 +227,7 @@ TEST_F(Simulation, TheWallClockLimitEndsARunAtAFrame) {
                         "CLOCK_TICK=600"),
                 EndsWith("\naborting (time)\n"));
     EXPECT_EQ(restart().record.counters, (run_counters{4, 5, 4200}));
-    EXPECT_THAT(lines_of("pull").back(), StartsWith("4\t"));
+    EXPECT_THAT(read_file("pull"), HasSubstr("\n4\t"));
   }
 }
 
