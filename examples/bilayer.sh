@@ -33,4 +33,4 @@ echo "5. Analysing the last ten frames: $out/analysis/"
 trajectoryanalysis -trajectoryfile "$out/run/trajectory" -directory "$out/analysis" \
   -Nchains 32 -chainlength 16 -terminuscode 1 -mincycle 0 -nframes 10 -maxq 2 -rtop 5
 
-echo "To watch the run:  vmd $out/run/vmd.allatom.xyz -e $out/run/vmd.allatom.source"
+echo "The movies are $out/run/vmd.*; docs/running.md says how to view them."

@@ -10,8 +10,7 @@
 namespace sheetmc {
 namespace {
 
-/// This program's own value of the last coefficient of the amino `ndotncoef`. Its stored results
-/// were computed with it.
+/// The last coefficient of the amino `ndotncoef`; the other programs' differs in the sixth decimal.
 constexpr double amino_ndotn_curvature = 0.476619;
 
 struct spacing_limits {
