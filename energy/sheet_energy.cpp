@@ -40,13 +40,13 @@ template <class Visit>
 void for_each_partner(const watched_partners& partners, Visit visit) {
   constexpr double margin = 1e-8;  // Å
   nodes_around wider = partners.around;
-  const double surely_within = square(wider.distance - margin);
   wider.distance += margin;
+  double farthest = 0;  // squared
   for_each_partner(wider, [&](int j, double r2) {
-    if (r2 > surely_within) [[unlikely]]
-      partners.on_cutoff = true;
+    farthest = std::max(farthest, r2);
     visit(j);
   });
+  if (farthest > square(partners.around.distance - margin)) partners.on_cutoff = true;
 }
 
 /// A chain's own energy and half of each of its pairs. It stops at an overlap.
